@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The vocabulary between the forms and the logic behind them. The widgets are
+// the one store of state: a handler or a calculation reads what it needs by
+// control name through a Reader and answers with a list of Writes, which the
+// form applies in order. Control names carry their form: "Form1.Text7",
+// "Form2.Text13". Texts are UTF-8.
+namespace fields {
+
+enum class Property {
+    Text,      // text of a text box or combo box, caption of a label, button or frame
+    Enabled,   // "1" or "0"; a disabled text box also takes the disabled background
+    Visible,   // "1" or "0"
+    ToolTip,
+    Selected,  // an option button: "1" selects it (and raises its event), "0" clears it
+    Focus,     // the control receives the keyboard focus; the value is unused
+};
+
+struct Write {
+    std::string control;
+    Property property;
+    std::string value;
+
+    friend bool operator==(const Write&, const Write&) = default;
+};
+
+using Writes = std::vector<Write>;
+
+Write setText(std::string control, std::string text);
+Write setEnabled(std::string control, bool enabled);
+Write setVisible(std::string control, bool visible);
+Write setToolTip(std::string control, std::string tip);
+Write setSelected(std::string control, bool selected);
+Write setFocus(std::string control);
+
+// What a handler or calculation leaves behind: the writes to apply, in order,
+// and then, if set, a message for the user ("сообщение" box with the
+// information icon). A failed calculation usually has no writes and a message.
+struct Outcome {
+    Writes writes;
+    std::optional<std::string> message;
+};
+
+// Read access to the current state of the forms.
+class Reader {
+public:
+    virtual ~Reader() = default;
+    // The text of a text box or combo box, the caption of a label or button,
+    // the text of a list box's selected row (empty when none).
+    virtual std::string text(std::string_view control) const = 0;
+    // Whether an option button is selected.
+    virtual bool selected(std::string_view control) const = 0;
+};
+
+}  // namespace fields

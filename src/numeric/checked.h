@@ -1,0 +1,29 @@
+#pragma once
+
+// Double arithmetic that never lets an infinity or a NaN out: each operation
+// returns a finite double or throws Failure(Arithmetic) naming the operation.
+namespace numeric {
+
+double Add(double a, double b);
+double Subtract(double a, double b);
+double Multiply(double a, double b);
+// Throws DivisionByZero for b == 0.
+double Divide(double a, double b);
+// a^b for any real b. Throws NegativeBase for a < 0 with a non-integer b,
+// DivisionByZero for 0 to a negative power, Overflow beyond the double range.
+double Power(double a, double b);
+// x^0,5, as the calculations write square roots.
+double SquareRoot(double x);
+// Natural logarithm; throws NonPositiveLogarithm for x <= 0.
+double Logarithm(double x);
+double Exponential(double x);
+// Sine, cosine, tangent and arctangent in radians.
+double Sine(double x);
+double Cosine(double x);
+double Tangent(double x);
+double Arctangent(double x);
+
+// Throws Overflow (infinite) or InvalidOperation (NaN) unless value is finite.
+double Finite(double value, const char* operation);
+
+}  // namespace numeric

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numeric/currency.h"
+
+// The conversions between field texts and numbers. Field texts are UTF-8 and
+// use the decimal comma; the readers also accept the point and an exponent
+// part, so that every text DoubleToText writes reads back.
+//
+// Accepted number text: blanks* [+|-] digits* [(,|.) digits*] [(E|e) [+|-] digits+] blanks*
+// with at least one digit before the exponent. Anything else throws
+// Failure(Conversion) carrying the text.
+namespace numeric {
+
+// Parses the decimal digits exactly (never through a double); a fifth and
+// further decimals round half to even. Throws Conversion, also for a number
+// beyond the Currency range.
+Currency TextToCurrency(std::string_view text);
+
+// The double nearest to the text. Throws Conversion, also for a magnitude
+// beyond the double range.
+double TextToDouble(std::string_view text);
+
+// "-" for negative values, integer digits (at least one), then "," and the
+// fractional digits without trailing zeros when there are any: 1,15  25  -0,0001.
+std::string CurrencyToText(Currency value);
+
+// The shortest text of at most 15 significant digits that reads back to the
+// value rounded to 15 digits: 0,1  0,666666666666667  -2,5. The exponent form
+// (1E-05, 1,5E+20) is used when the decimal exponent is below -5 or above 14,
+// i.e. for magnitudes under 0,0001 and from 1E+15 up. Never "-0".
+// Throws Arithmetic for an infinity or a NaN.
+std::string DoubleToText(double value);
+
+std::string IntegerToText(std::int64_t value);
+
+// value × 10 000 in double, rounded half to even. Throws Arithmetic
+// (CurrencyRange) when that lies outside the range, or for a NaN.
+Currency DoubleToCurrency(double value);
+
+// The stored integer divided by 10 000 (a division, not a multiplication by
+// 0,0001, which rounds differently in the last bit).
+double CurrencyToDouble(Currency value) noexcept;
+
+}  // namespace numeric

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace numeric {
+
+// The two ways a calculation can stop: a text that holds no number, or an
+// operation without a finite result. A calculation stops at the first one.
+enum class FailureKind { Conversion, Arithmetic };
+
+enum class ArithmeticError {
+    DivisionByZero,      // x / 0, x % 0
+    NegativeBase,        // a negative value to a non-integer power (roots included)
+    NonPositiveLogarithm,
+    Overflow,            // a double result beyond the finite range
+    InvalidOperation,    // a NaN, e.g. inf - inf
+    CurrencyRange,       // a value that does not fit the four-decimal fixed-point range
+};
+
+// Thrown by every conversion and checked operation of this module.
+// `subject()` names what failed: for a conversion the field (empty until the
+// caller that knows the field fills it in), for arithmetic the operation.
+class Failure : public std::exception {
+public:
+    static Failure conversion(std::string text, std::string field = {});
+    static Failure arithmetic(ArithmeticError error, std::string operation);
+
+    FailureKind kind() const noexcept { return kind_; }
+    ArithmeticError error() const noexcept { return error_; }
+    const std::string& subject() const noexcept { return subject_; }
+    // The text that could not be converted (conversion failures only).
+    const std::string& text() const noexcept { return text_; }
+
+    // The same failure with the field named, for callers that read by field.
+    Failure inField(std::string field) const;
+
+    // A one-line Russian description for the user, naming the subject.
+    std::string message() const;
+    const char* what() const noexcept override { return what_.c_str(); }
+
+private:
+    Failure(FailureKind kind, ArithmeticError error, std::string subject, std::string text);
+
+    FailureKind kind_;
+    ArithmeticError error_;
+    std::string subject_;
+    std::string text_;
+    std::string what_;
+};
+
+// Russian wording of an arithmetic error, e.g. "деление на ноль".
+const char* describe(ArithmeticError error) noexcept;
+
+}  // namespace numeric
