@@ -27,6 +27,10 @@ std::optional<QString> findSystemCalculator();
 // The folder of the running executable, without a trailing separator.
 QString executableFolder();
 
+// The file of one of our programs in a folder: "Numrik.exe" on Windows,
+// "numrik" elsewhere.
+QString programFile(const QString& folder, const QString& program);
+
 // A file in a folder, joined with the native separator ("\Tarvik.hlp" on Windows).
 QString inFolder(const QString& folder, const QString& fileName);
 
