@@ -11,8 +11,9 @@
 // part, so that every text DoubleToText writes reads back.
 //
 // Accepted number text: blanks* [+|-] digits* [(,|.) digits*] [(E|e) [+|-] digits+] blanks*
-// with at least one digit before the exponent. Anything else throws
-// Failure(Conversion) carrying the text.
+// with at least one digit before the exponent; blanks are spaces and tabs.
+// Anything else (an empty or blank text included) throws Failure(Conversion)
+// carrying the text.
 namespace numeric {
 
 // Parses the decimal digits exactly (never through a double); a fifth and
@@ -30,15 +31,18 @@ std::string CurrencyToText(Currency value);
 
 // The shortest text of at most 15 significant digits that reads back to the
 // value rounded to 15 digits: 0,1  0,666666666666667  -2,5. The exponent form
-// (1E-05, 1,5E+20) is used when the decimal exponent is below -5 or above 14,
-// i.e. for magnitudes under 0,0001 and from 1E+15 up. Never "-0".
-// Throws Arithmetic for an infinity or a NaN.
+// (1E-05, 1,5E+20, 1,23456789012346E-07) is used when the decimal exponent of
+// that rounded value is below -4 or above 14, i.e. for magnitudes under 0,0001
+// and from 1E+15 up; 0,0001 and 123456789012345 stay in the fixed form.
+// Never "-0": a negative zero is written 0. Throws Arithmetic (Overflow for an
+// infinity, InvalidOperation for a NaN).
 std::string DoubleToText(double value);
 
 std::string IntegerToText(std::int64_t value);
 
-// value × 10 000 in double, rounded half to even. Throws Arithmetic
-// (CurrencyRange) when that lies outside the range, or for a NaN.
+// value × 10 000 in double, rounded half to even. Throws Arithmetic:
+// CurrencyRange when that lies outside the range (infinities included),
+// InvalidOperation for a NaN.
 Currency DoubleToCurrency(double value);
 
 // The stored integer divided by 10 000 (a division, not a multiplication by

@@ -10,12 +10,12 @@ namespace numeric {
 enum class FailureKind { Conversion, Arithmetic };
 
 enum class ArithmeticError {
-    DivisionByZero,      // x / 0, x % 0
-    NegativeBase,        // a negative value to a non-integer power (roots included)
+    DivisionByZero,  // x / 0, x % 0
+    NegativeBase,    // a negative value to a non-integer power (roots included)
     NonPositiveLogarithm,
-    Overflow,            // a double result beyond the finite range
-    InvalidOperation,    // a NaN, e.g. inf - inf
-    CurrencyRange,       // a value that does not fit the four-decimal fixed-point range
+    Overflow,          // a double result beyond the finite range
+    InvalidOperation,  // a NaN, e.g. inf - inf
+    CurrencyRange,     // a value that does not fit the four-decimal fixed-point range
 };
 
 // Thrown by every conversion and checked operation of this module.
@@ -33,6 +33,7 @@ public:
     const std::string& text() const noexcept { return text_; }
 
     // The same failure with the field named, for callers that read by field.
+    // Only a conversion takes the field; an arithmetic failure keeps its operation.
     Failure inField(std::string field) const;
 
     // A one-line Russian description for the user, naming the subject.

@@ -1,0 +1,86 @@
+#include "numeric/checked.h"
+
+#include <cmath>
+
+#include "numeric/failure.h"
+
+namespace numeric {
+namespace {
+
+[[noreturn]] void fail(ArithmeticError error, const char* operation) {
+    throw Failure::arithmetic(error, operation);
+}
+
+double power(double a, double b, const char* operation) {
+    Finite(a, operation);
+    Finite(b, operation);
+    if (a < 0 && std::trunc(b) != b) fail(ArithmeticError::NegativeBase, operation);
+    if (a == 0 && b < 0) fail(ArithmeticError::DivisionByZero, operation);
+    return Finite(std::pow(a, b), operation);
+}
+
+// A function of one finite argument whose result must be finite too.
+double unary(double (*function)(double), double x, const char* operation) {
+    Finite(x, operation);
+    return Finite(function(x), operation);
+}
+
+}  // namespace
+
+double Finite(double value, const char* operation) {
+    if (std::isnan(value)) fail(ArithmeticError::InvalidOperation, operation);
+    if (std::isinf(value)) fail(ArithmeticError::Overflow, operation);
+    return value;
+}
+
+double Add(double a, double b) {
+    constexpr const char* kOperation = "сложение";
+    return Finite(Finite(a, kOperation) + Finite(b, kOperation), kOperation);
+}
+
+double Subtract(double a, double b) {
+    constexpr const char* kOperation = "вычитание";
+    return Finite(Finite(a, kOperation) - Finite(b, kOperation), kOperation);
+}
+
+double Multiply(double a, double b) {
+    constexpr const char* kOperation = "умножение";
+    return Finite(Finite(a, kOperation) * Finite(b, kOperation), kOperation);
+}
+
+double Divide(double a, double b) {
+    constexpr const char* kOperation = "деление";
+    Finite(a, kOperation);
+    Finite(b, kOperation);
+    if (b == 0) fail(ArithmeticError::DivisionByZero, kOperation);
+    return Finite(a / b, kOperation);
+}
+
+double Power(double a, double b) { return power(a, b, "возведение в степень"); }
+
+double SquareRoot(double x) { return power(x, 0.5, "квадратный корень"); }
+
+double Logarithm(double x) {
+    constexpr const char* kOperation = "логарифм";
+    Finite(x, kOperation);
+    if (x <= 0) fail(ArithmeticError::NonPositiveLogarithm, kOperation);
+    return std::log(x);
+}
+
+double Exponential(double x) {
+    return unary([](double v) { return std::exp(v); }, x, "экспонента");
+}
+double Sine(double x) {
+    return unary([](double v) { return std::sin(v); }, x, "синус");
+}
+double Cosine(double x) {
+    return unary([](double v) { return std::cos(v); }, x, "косинус");
+}
+double Tangent(double x) {
+    return unary([](double v) { return std::tan(v); }, x, "тангенс");
+}
+double Arctangent(double x) {
+    return unary([](double v) { return std::atan(v); }, x, "арктангенс");
+}
+
+}  // namespace numeric

@@ -1,0 +1,216 @@
+#include "numeric/conversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "numeric/checked.h"
+#include "numeric/failure.h"
+
+namespace numeric {
+namespace {
+
+// A number text taken apart: value = ±0,digits × 10^point, with the leading
+// zeros dropped from digits (so an empty digits is zero).
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    std::int64_t point = 0;
+};
+
+// Beyond this an exponent cannot matter any more: no text is that long.
+constexpr std::int64_t kExponentLimit = 1'000'000'000;
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isSign(char c) { return c == '+' || c == '-'; }
+
+// number = blanks* [+|-] digits* [(,|.) digits*] [(E|e) [+|-] digits+] blanks*,
+// with at least one digit before the exponent.
+std::optional<Decimal> parseDecimal(std::string_view text) {
+    text = trimBlanks(text);
+    Decimal number;
+    std::size_t at = 0;
+    const auto here = [&] { return at < text.size() ? text[at] : '\0'; };
+    if (isSign(here())) number.negative = text[at++] == '-';
+
+    bool anyDigit = false;
+    bool inFraction = false;
+    for (;; ++at) {
+        const char c = here();
+        if (isDigit(c)) {
+            anyDigit = true;
+            if (c != '0' || !number.digits.empty()) {
+                number.digits += c;
+                if (!inFraction) ++number.point;
+            } else if (inFraction) {
+                --number.point;
+            }
+        } else if ((c == ',' || c == '.') && !inFraction) {
+            inFraction = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return std::nullopt;
+
+    if (here() == 'E' || here() == 'e') {
+        ++at;
+        const bool negativeExponent = isSign(here()) && text[at++] == '-';
+        if (!isDigit(here())) return std::nullopt;
+        std::int64_t exponent = 0;
+        for (; isDigit(here()); ++at) {
+            exponent = std::min(exponent * 10 + (here() - '0'), kExponentLimit);
+        }
+        number.point += negativeExponent ? -exponent : exponent;
+    }
+    if (at != text.size()) return std::nullopt;
+    return number;
+}
+
+Decimal parseOrFail(std::string_view text) {
+    auto number = parseDecimal(text);
+    if (!number) throw Failure::conversion(std::string(text));
+    return *std::move(number);
+}
+
+// The count of ten-thousandths in number, rounded half to even; nullopt beyond
+// the Currency range.
+std::optional<std::int64_t> tenThousandths(const Decimal& number) {
+    constexpr int kMaxCountDigits = std::numeric_limits<std::uint64_t>::digits10;
+    const std::string& digits = number.digits;
+    const std::int64_t countDigits = number.point + 4;
+    if (digits.empty() || countDigits < 0) return 0;  // under a tenth of a ten-thousandth
+    if (countDigits > kMaxCountDigits) return std::nullopt;
+
+    std::uint64_t magnitude = 0;
+    for (std::int64_t k = 0; k < countDigits; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        magnitude = magnitude * 10 + (index < digits.size() ? digits[index] - '0' : 0);
+    }
+    const auto cut = static_cast<std::size_t>(countDigits);
+    if (cut < digits.size()) {
+        const char first = digits[cut];
+        const bool beyondHalf = digits.find_first_not_of('0', cut + 1) != std::string::npos;
+        if (first > '5' || (first == '5' && (beyondHalf || magnitude % 2 != 0))) ++magnitude;
+    }
+    const std::uint64_t limit =
+        std::uint64_t{std::numeric_limits<std::int64_t>::max()} + (number.negative ? 1 : 0);
+    if (magnitude > limit) return std::nullopt;
+    return static_cast<std::int64_t>(number.negative ? 0 - magnitude : magnitude);
+}
+
+std::string exponentText(int exponent) {
+    std::string text = exponent < 0 ? "E-" : "E+";
+    const std::string digits = std::to_string(std::abs(exponent));
+    if (digits.size() < 2) text += '0';
+    return text + digits;
+}
+
+}  // namespace
+
+Currency TextToCurrency(std::string_view text) {
+    const auto raw = tenThousandths(parseOrFail(text));
+    if (!raw) throw Failure::conversion(std::string(text));
+    return Currency::fromRaw(*raw);
+}
+
+double TextToDouble(std::string_view text) {
+    const Decimal number = parseOrFail(text);
+    if (number.digits.empty()) return number.negative ? -0.0 : 0.0;
+    // from_chars reads the point only and rounds correctly to the nearest double.
+    const std::string normal =
+        (number.negative ? "-0." : "0.") + number.digits + "e" + std::to_string(number.point);
+    double value = 0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // 0,digits × 10^point is at least 1 for a positive point: an overflow, else an underflow.
+        if (number.point > 0) throw Failure::conversion(std::string(text));
+        return number.negative ? -0.0 : 0.0;
+    }
+    return value;
+}
+
+std::string CurrencyToText(Currency value) {
+    const std::int64_t raw = value.raw();
+    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : raw;
+    const auto scale = static_cast<std::uint64_t>(Currency::kScale);
+    std::string text = (raw < 0 ? "-" : "") + std::to_string(magnitude / scale);
+    if (const std::uint64_t fraction = magnitude % scale; fraction != 0) {
+        std::string decimals = std::to_string(scale + fraction).substr(1);  // four digits
+        decimals.erase(decimals.find_last_not_of('0') + 1);
+        text += ',' + decimals;
+    }
+    return text;
+}
+
+std::string DoubleToText(double value) {
+    Finite(value, "запись числа");
+    if (value == 0) return "0";
+
+    // d.dddddddddddddde±xx: the value rounded to 15 significant digits.
+    constexpr int kFractionDigits = 14;
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value),
+                                       std::chars_format::scientific, kFractionDigits);
+    const std::string_view scientific(buffer, written.ptr - buffer);
+    const auto e = scientific.find('e');
+    std::string digits = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    int exponent = 0;
+    const char* exponentDigits = scientific.data() + e + 2;
+    std::from_chars(exponentDigits, scientific.data() + scientific.size(), exponent);
+    if (scientific[e + 1] == '-') exponent = -exponent;
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent < -4 || exponent > 14) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) text += ',' + digits.substr(1);
+        return text + exponentText(exponent);
+    }
+    std::string fraction;
+    if (exponent < 0) {
+        text += '0';
+        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() < wholeDigits) digits.resize(wholeDigits, '0');
+        text += digits.substr(0, wholeDigits);
+        fraction = digits.substr(wholeDigits);
+    }
+    if (!fraction.empty()) text += ',' + fraction;
+    return text;
+}
+
+std::string IntegerToText(std::int64_t value) { return std::to_string(value); }
+
+Currency DoubleToCurrency(double value) {
+    constexpr const char* kOperation = "округление до четырёх знаков";
+    const double scaled = value * static_cast<double>(Currency::kScale);
+    if (std::isnan(scaled))
+        throw Failure::arithmetic(ArithmeticError::InvalidOperation, kOperation);
+    // Both limits are powers of two and exact in double; every double below 2^63 at this
+    // magnitude is an integer already, so the rounding below cannot reach 2^63.
+    constexpr double kLimit = 0x1p63;
+    if (!(scaled >= -kLimit && scaled < kLimit)) {
+        throw Failure::arithmetic(ArithmeticError::CurrencyRange, kOperation);
+    }
+    // nearbyint rounds half to even under the default rounding mode, which nothing changes.
+    return Currency::fromRaw(static_cast<std::int64_t>(std::nearbyint(scaled)));
+}
+
+double CurrencyToDouble(Currency value) noexcept {
+    return static_cast<double>(value.raw()) / static_cast<double>(Currency::kScale);
+}
+
+}  // namespace numeric
