@@ -1,5 +1,6 @@
 #include "numeric/conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -161,7 +162,11 @@ std::string DoubleToText(double value) {
     // d.dddddddddddddde±xx: the value rounded to 15 significant digits.
     constexpr int kFractionDigits = 14;
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value),
+    // The doubles next to the largest would round up to 1,79769313486232E+308, beyond the
+    // double range, and not read back; they are written as the largest 15-digit text below.
+    constexpr double kLargestWritten = 1.79769313486231e308;
+    const double magnitude = std::min(std::abs(value), kLargestWritten);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                        std::chars_format::scientific, kFractionDigits);
     const std::string_view scientific(buffer, written.ptr - buffer);
     const auto e = scientific.find('e');

@@ -34,7 +34,9 @@ std::string CurrencyToText(Currency value);
 // (1E-05, 1,5E+20, 1,23456789012346E-07) is used when the decimal exponent of
 // that rounded value is below -4 or above 14, i.e. for magnitudes under 0,0001
 // and from 1E+15 up; 0,0001 and 123456789012345 stay in the fixed form.
-// Never "-0": a negative zero is written 0. Throws Arithmetic (Overflow for an
+// Never "-0": a negative zero is written 0. The few doubles next to the largest,
+// whose rounding 1,79769313486232E+308 lies beyond the double range, are written
+// 1,79769313486231E+308, so that every text written reads back. Throws Arithmetic (Overflow for an
 // infinity, InvalidOperation for a NaN).
 std::string DoubleToText(double value);
 

@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleTextCase{"LargeMantissa", 1.5e20, "1,5E+20"},
         DoubleTextCase{"ThreeExponentDigits", 1e100, "1E+100"},
         DoubleTextCase{"NegativeThreeExponentDigits", 1e-100, "1E-100"},
-        DoubleTextCase{"Largest", std::numeric_limits<double>::max(), "1,79769313486232E+308"},
+        // 1,79769313486232E+308 would lie beyond the largest double and not read back
+        DoubleTextCase{"Largest", std::numeric_limits<double>::max(), "1,79769313486231E+308"},
+        DoubleTextCase{"LargestNegative", std::numeric_limits<double>::lowest(),
+                       "-1,79769313486231E+308"},
+        DoubleTextCase{"BelowLargest", 1.7976931348623e308, "1,7976931348623E+308"},
         DoubleTextCase{"Subnormal", std::numeric_limits<double>::denorm_min(),
                        "4,94065645841247E-324"},
         DoubleTextCase{"WholeAndFraction", 1234.5, "1234,5"},
