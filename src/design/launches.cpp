@@ -1,0 +1,21 @@
+#include "design/launches.h"
+
+#include "platform/shell.h"
+
+namespace design {
+
+void startCalculator(platform::Services& services, bool systemCalculator) {
+    if (systemCalculator) {
+        if (const auto calculator = platform::findSystemCalculator()) {
+            services.shell.open(*calculator);
+        }
+        return;
+    }
+    services.shell.open(platform::programFile(services.programFolder, QStringLiteral("Numrik")));
+}
+
+void openHelp(platform::Services& services) {
+    services.shell.open(platform::inFolder(services.programFolder, QStringLiteral("Tarvik.html")));
+}
+
+}  // namespace design

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "fields/fields.h"
+
+namespace design {
+
+// Catalogue texts become the texts of writes.
+inline std::string str(std::string_view text) { return std::string(text); }
+
+inline fields::Outcome writing(fields::Writes writes) { return {std::move(writes), std::nullopt}; }
+
+inline fields::Outcome refusing(std::string message) { return {{}, std::move(message)}; }
+
+}  // namespace design

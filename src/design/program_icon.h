@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace design {
+
+// Tarvik's icon, the same on both of its windows: a yellow lightning bolt with
+// a black outline and a grey shadow, drawn as a scalable image.
+QIcon programIcon();
+
+}  // namespace design
