@@ -1,0 +1,74 @@
+// The scanner that every step of the evaluator shares.
+#include "calculator/expression_evaluator.h"
+
+namespace {
+
+// Only ASCII letters: a byte of a UTF-8 sequence is left alone, so no sequence is ever split.
+constexpr char lowerCase(char c) noexcept { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+}  // namespace
+
+void CExpressionEvaluator::SetTokenString(std::string_view source) {
+    tokenSource_ = source;
+    readIndex_ = 0;
+    sourceLength_ = source.size();
+}
+
+void CExpressionEvaluator::SetSeparatorSet(std::string_view separators) {
+    separatorSet_ = separators;
+    charClasses_.fill(CharClass::TokenCharacter);
+    for (const char c : whiteSpaceSet_) {
+        charClasses_[static_cast<unsigned char>(c)] = CharClass::WhiteSpace;
+    }
+    // A separator wins over white space.
+    for (const char c : separatorSet_) {
+        charClasses_[static_cast<unsigned char>(c)] = CharClass::Separator;
+    }
+}
+
+CExpressionEvaluator::CharClass CExpressionEvaluator::CharType() const {
+    return charClasses_[static_cast<unsigned char>(currentCharacter_)];
+}
+
+// True when the token source still had characters at the call; a call that finds only white
+// space left so returns true with an empty token.
+bool CExpressionEvaluator::GetNextToken(std::string& token, std::string& separator) {
+    tokenUnderConstruction_.clear();
+    separator.clear();
+    scannerState_ = ScannerState::BeforeToken;
+    const bool hadCharacters = readIndex_ < sourceLength_;
+    bool goOn = true;
+    while (goOn && readIndex_ < sourceLength_) {
+        currentCharacter_ = tokenSource_[readIndex_];
+        switch (CharType()) {
+            case CharClass::WhiteSpace: goOn = HandleWhiteSpace(); break;
+            case CharClass::Separator: goOn = HandleSeparator(separator); break;
+            case CharClass::TokenCharacter: goOn = HandleToken(); break;
+        }
+    }
+    token = tokenUnderConstruction_;
+    return hadCharacters;
+}
+
+// White space ends a token and is consumed with it.
+bool CExpressionEvaluator::HandleWhiteSpace() {
+    if (scannerState_ == ScannerState::InToken) scannerState_ = ScannerState::AfterToken;
+    ++readIndex_;
+    return true;
+}
+
+// A separator ends the token before it and is handed back beside it.
+bool CExpressionEvaluator::HandleSeparator(std::string& separator) {
+    separator.assign(1, currentCharacter_);
+    ++readIndex_;
+    return false;
+}
+
+// After a token (and its white space) the next token character is left for the next call.
+bool CExpressionEvaluator::HandleToken() {
+    if (scannerState_ == ScannerState::AfterToken) return false;
+    scannerState_ = ScannerState::InToken;
+    tokenUnderConstruction_.push_back(lowerCase(currentCharacter_));
+    ++readIndex_;
+    return true;
+}
