@@ -20,6 +20,7 @@ constexpr std::string_view kWithMessenger = "окно расчета, опред
 constexpr std::string_view kClearanceData = "окно расчета, проверка по габариту: данные";
 constexpr std::string_view kClearanceCheck = "окно расчета, проверка по габариту: проверить";
 
+// clang-format off
 constexpr std::array<FieldCaption, 31> kCaptions{{
     {"Form1.V",      "Скорость ветра,м/с",                             kWind},
     {"Form1.Text12", "bk доп, м",                                      kWind},
@@ -54,6 +55,7 @@ constexpr std::array<FieldCaption, 31> kCaptions{{
     {"Form2.Text8",  "коэф A",                                         kClearanceCheck},
     {"Form2.Text9",  "коэф B",                                         kClearanceCheck},
 }};
+// clang-format on
 
 }  // namespace
 

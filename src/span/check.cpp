@@ -22,8 +22,8 @@ Currency clearanceSpan(const fields::Reader& forms) {
     const Currency q = computing("A^2×0,25 (коэф A)", [&] {
         return DoubleToCurrency(Multiply(Power(asDouble(a), 2), 0.25));
     });
-    const double root = computing("(A^2×0,25 + B)^0,5 (коэф A и B)",
-                                  [&] { return SquareRoot(asDouble(q + b)); });
+    const double root =
+        computing("(A^2×0,25 + B)^0,5 (коэф A и B)", [&] { return SquareRoot(asDouble(q + b)); });
     return computing("L = −0,5×A + (A^2×0,25 + B)^0,5 (пролет по габариту)",
                      [&] { return DoubleToCurrency(Add(Multiply(asDouble(a), -0.5), root)); });
 }
@@ -41,7 +41,7 @@ fields::Outcome check(const fields::Reader& forms) {
     return reportingFailure([&]() -> fields::Outcome {
         const Currency clearance = clearanceSpan(forms);
         const std::string clearanceText = CurrencyToText(clearance);
-        fields::Outcome outcome{{fields::setText("Form2.Text10", clearanceText)}, std::nullopt};
+        fields::Outcome outcome = succeeded({fields::setText("Form2.Text10", clearanceText)});
         try {
             const std::string withMessengerText = forms.text("Form2.Text22");
             const Currency withMessenger = readCurrency(forms, "Form2.Text22");

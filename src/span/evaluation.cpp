@@ -16,6 +16,13 @@ std::string fieldName(std::string_view control) {
     return "«" + std::string(caption->caption) + "» (" + std::string(caption->place) + ")";
 }
 
+// Every fractional power in these calculations is a square root, so a negative base is
+// said the way the user knows it.
+std::string wording(numeric::ArithmeticError error) {
+    if (error == numeric::ArithmeticError::NegativeBase) return "отрицательное значение под корнем";
+    return numeric::describe(error);
+}
+
 }  // namespace
 
 Currency readCurrency(const fields::Reader& forms, std::string_view control) {
@@ -29,8 +36,8 @@ Currency readCurrency(const fields::Reader& forms, std::string_view control) {
 
 std::string failureText(const numeric::Failure& failure) {
     if (failure.kind() == numeric::FailureKind::Arithmetic) {
-        return std::string("Ошибка вычисления: ") + numeric::describe(failure.error()) +
-               " при вычислении " + failure.subject();
+        return "Ошибка вычисления: " + wording(failure.error()) + " при вычислении " +
+               failure.subject();
     }
     if (isBlank(failure.text())) return "Поле " + fieldName(failure.subject()) + " не заполнено";
     return "Не число в поле " + fieldName(failure.subject()) + ": \"" + failure.text() + "\"";

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fields/fields.h"
 #include "numeric/conversions.h"
@@ -35,6 +36,11 @@ auto computing(const char* operation, Step&& step) -> decltype(step()) {
 // The Russian message for the user: which field holds no number, by the
 // caption beside it, or which step of the calculation failed and why.
 std::string failureText(const numeric::Failure& failure);
+
+// A calculation that reached its end: its writes and no message.
+inline fields::Outcome succeeded(fields::Writes writes) {
+    return {std::move(writes), std::nullopt};
+}
 
 // Runs a calculation; its first failure becomes an Outcome without writes.
 template <typename Calculation>

@@ -53,10 +53,8 @@ double messengerIce(const Inputs& in) {
 double contactIce(const Inputs& in) {
     return computing("10^-3×(bг×0,5)×2,826×(bг×0,5 + dk) (гололед на к/пр)", [&] {
         const double wall = Multiply(asDouble(in.iceWall), 0.5);
-        const double meanDiameter =
-            Divide(asDouble(in.contactHeight + in.contactWidth), 2);
-        return Multiply(Power(10, -3),
-                        Multiply(Multiply(wall, 2.826), Add(wall, meanDiameter)));
+        const double meanDiameter = Divide(asDouble(in.contactHeight + in.contactWidth), 2);
+        return Multiply(Power(10, -3), Multiply(Multiply(wall, 2.826), Add(wall, meanDiameter)));
     });
 }
 
@@ -78,31 +76,30 @@ fields::Outcome iceLoads(const fields::Reader& forms) {
             computing("gн (гололед на н/тр)", [&] { return DoubleToCurrency(onMessenger); });
         const Currency contactShown =
             computing("gk (гололед на к/пр)", [&] { return DoubleToCurrency(onContact); });
-        const Currency totalShown = computing("g (полная нагрузка от гололеда)",
-                                              [&] { return DoubleToCurrency(total); });
+        const Currency totalShown =
+            computing("g (полная нагрузка от гололеда)", [&] { return DoubleToCurrency(total); });
 
         const Currency a = computing("A = 4·c·n·K/T (натяжение н/тр T)", [&] {
             return DoubleToCurrency(Divide(asDouble(((c * 4) * n) * K), asDouble(T)));
         });
-        const double q = computing("8·(T + n·K)·h1доп/(Gн + Gk) (полная нагрузка от гололеда)", [&] {
-            return Divide(asDouble(((T + n * K) * 8) * in.allowedRise), total);
-        });
+        const double q =
+            computing("8·(T + n·K)·h1доп/(Gн + Gk) (полная нагрузка от гололеда)",
+                      [&] { return Divide(asDouble(((T + n * K) * 8) * in.allowedRise), total); });
         const Currency b = computing("B = 4·c^2·n·K/T + Q (натяжение н/тр T)", [&] {
-            const double perTension =
-                Divide(Multiply(asDouble(K),
-                                Multiply(asDouble(n), Multiply(4, Power(asDouble(c), 2)))),
-                       asDouble(T));
+            const double perTension = Divide(
+                Multiply(asDouble(K), Multiply(asDouble(n), Multiply(4, Power(asDouble(c), 2)))),
+                asDouble(T));
             return DoubleToCurrency(Add(perTension, q));
         });
 
-        return {{
+        return succeeded({
             fields::setText("Form2.Text3", CurrencyToText(messengerShown)),
             fields::setText("Form2.Text4", CurrencyToText(contactShown)),
             fields::setText("Form2.Text5", CurrencyToText(totalShown)),
             fields::setText("Form2.Text8", CurrencyToText(a)),
             fields::setText("Form2.Text9", CurrencyToText(b)),
             fields::setEnabled("Form2.Command5", true),
-        }, std::nullopt};
+        });
     });
 }
 

@@ -17,22 +17,22 @@ using numeric::SquareRoot;
 
 // In the order in which they are read.
 struct Inputs {
-    Currency dragContact;       // Cxк
-    Currency windSpeed;         // V
-    Currency contactHeight;     // dk
-    Currency wireTension;       // K1
-    Currency zigzag1;           // a1
-    Currency zigzag2;           // a2, signed
-    Currency allowedDeflection; // bk доп
-    Currency contactDeflection; // γк
-    Currency radius;            // R
-    Currency wireWeight;        // gk
-    Currency messengerWeight;   // gн
-    Currency wires;             // n
-    Currency messengerTension;  // T
-    Currency structuralHeight;  // ho
-    Currency dragMessenger;     // Cxн
-    Currency messengerDiameter; // dн
+    Currency dragContact;        // Cxк
+    Currency windSpeed;          // V
+    Currency contactHeight;      // dk
+    Currency wireTension;        // K1
+    Currency zigzag1;            // a1
+    Currency zigzag2;            // a2, signed
+    Currency allowedDeflection;  // bk доп
+    Currency contactDeflection;  // γк
+    Currency radius;             // R
+    Currency wireWeight;         // gk
+    Currency messengerWeight;    // gн
+    Currency wires;              // n
+    Currency messengerTension;   // T
+    Currency structuralHeight;   // ho
+    Currency dragMessenger;      // Cxн
+    Currency messengerDiameter;  // dн
 };
 
 Inputs readInputs(const fields::Reader& forms) {
@@ -59,12 +59,13 @@ Inputs readInputs(const fields::Reader& forms) {
 
 // Velocity pressure B = Ve^2/16, kgf/m².
 double velocityPressure(const Inputs& in, bool reducedWind) {
-    const double designSpeed =
-        reducedWind ? computing("Ve = V×(5/V + 0,75) (скорость ветра при k<1)", [&] {
-            const double v = asDouble(in.windSpeed);
-            return Multiply(v, Add(Divide(5, v), 0.75));
-        })
-                    : asDouble(in.windSpeed * 1);
+    const double designSpeed = reducedWind
+                                   ? computing("Ve = V×(5/V + 0,75) (скорость ветра при k<1)",
+                                               [&] {
+                                                   const double v = asDouble(in.windSpeed);
+                                                   return Multiply(v, Add(Divide(5, v), 0.75));
+                                               })
+                                   : asDouble(in.windSpeed * 1);
     return computing("B = Ve^2/16 (ветровой напор)",
                      [&] { return Divide(Power(designSpeed, 2), 16); });
 }
@@ -78,20 +79,17 @@ double windLoad(double pressure, Currency drag, Currency diameter) {
 // The span without the messenger's influence, unrounded; uses the unrounded wind load.
 double spanLength(const Inputs& in, bool straight, Currency tension, double contactLoad) {
     if (straight) {
-        const Currency s = straightReach(in.zigzag1, in.zigzag2, in.allowedDeflection,
-                                         in.contactDeflection);
-        const double perLoad = computing("K/pk (ветровая нагрузка на к/пр)", [&] {
-            return Divide(asDouble(tension), contactLoad);
-        });
-        return computing("l = 2×(K/pk×s)^0,5 (пролет без учета н/тр)", [&] {
-            return Multiply(2, SquareRoot(Multiply(perLoad, asDouble(s))));
-        });
+        const Currency s =
+            straightReach(in.zigzag1, in.zigzag2, in.allowedDeflection, in.contactDeflection);
+        const double perLoad = computing("K/pk (ветровая нагрузка на к/пр)",
+                                         [&] { return Divide(asDouble(tension), contactLoad); });
+        return computing("l = 2×(K/pk×s)^0,5 (пролет без учета н/тр)",
+                         [&] { return Multiply(2, SquareRoot(Multiply(perLoad, asDouble(s)))); });
     }
     const Currency k2 = doubledTension(in.wires, in.wireTension);
     const Currency w = curveReach(in.zigzag1, in.allowedDeflection, in.contactDeflection);
-    const double curvature = computing("K/R (радиус кривой)", [&] {
-        return Divide(asDouble(tension), asDouble(in.radius));
-    });
+    const double curvature = computing(
+        "K/R (радиус кривой)", [&] { return Divide(asDouble(tension), asDouble(in.radius)); });
     return computing("l = 2×(K2/(K/R + pk)×w)^0,5 (пролет без учета н/тр)", [&] {
         return Multiply(2, SquareRoot(Multiply(Divide(asDouble(k2), Add(curvature, contactLoad)),
                                                asDouble(w))));
@@ -112,15 +110,14 @@ fields::Outcome preliminary(const fields::Reader& forms) {
                        DoubleToCurrency(Multiply(asDouble(in.wires), 0.1));
             });
         const double pressure = velocityPressure(in, reducedWind);
-        const double contactLoad =
-            computing("pk = Cx×B×dk×10^-3 (ветровая нагрузка на к/пр)",
-                      [&] { return windLoad(pressure, in.dragContact, in.contactHeight); });
-        const Currency contactLoadShown = computing(
-            "pk (ветровая нагрузка на к/пр)", [&] { return DoubleToCurrency(contactLoad); });
+        const double contactLoad = computing("pk = Cx×B×dk×10^-3 (ветровая нагрузка на к/пр)", [&] {
+            return windLoad(pressure, in.dragContact, in.contactHeight);
+        });
+        const Currency contactLoadShown = computing("pk (ветровая нагрузка на к/пр)",
+                                                    [&] { return DoubleToCurrency(contactLoad); });
         const Currency messengerLoad =
             computing("pн = Cx×B×dн×10^-3 (ветровая нагрузка на н/трос)", [&] {
-                return DoubleToCurrency(
-                    windLoad(pressure, in.dragMessenger, in.messengerDiameter));
+                return DoubleToCurrency(windLoad(pressure, in.dragMessenger, in.messengerDiameter));
             });
         const Currency tension = computing("K = n·K1 (натяжение контактных проводов)",
                                            [&] { return in.wires * in.wireTension; });
@@ -128,22 +125,21 @@ fields::Outcome preliminary(const fields::Reader& forms) {
         const double span = spanLength(in, straight, tension, contactLoad);
         const Currency spanShown =
             computing("l (пролет без учета н/тр)", [&] { return DoubleToCurrency(span); });
-        const Currency meanHeight =
-            computing("eср = ho − 0,115×g×l^2/T (натяжение н/тр T)", [&] {
-                return in.structuralHeight -
-                       DoubleToCurrency(Divide(
-                           Multiply(Multiply(asDouble(weightLoad), 0.115), Power(span, 2)),
-                           asDouble(in.messengerTension)));
-            });
+        const Currency meanHeight = computing("eср = ho − 0,115×g×l^2/T (натяжение н/тр T)", [&] {
+            return in.structuralHeight -
+                   DoubleToCurrency(
+                       Divide(Multiply(Multiply(asDouble(weightLoad), 0.115), Power(span, 2)),
+                              asDouble(in.messengerTension)));
+        });
 
-        return {{
+        return succeeded({
             fields::setText("Form2.Text13", CurrencyToText(contactLoadShown)),
             fields::setText("Form2.Text14", CurrencyToText(spanShown)),
             fields::setText("Form2.Text18", CurrencyToText(weightLoad)),
             fields::setText("Form2.Text19", CurrencyToText(meanHeight)),
             fields::setText("Form2.Text17", CurrencyToText(messengerLoad)),
             fields::setEnabled("Form2.Command3", true),
-        }, std::nullopt};
+        });
     });
 }
 

@@ -13,22 +13,20 @@ using numeric::Subtract;
 
 Currency straightReach(Currency a1, Currency a2, Currency allowedDeflection,
                        Currency supportDeflection) {
-    const Currency m = computing("m = (a1 + a2)/2 (зигзаги)", [&] {
-        return DoubleToCurrency(Divide(asDouble(a1 + a2), 2));
-    });
-    const Currency b = computing("b = bk доп − m − γк", [&] {
-        return allowedDeflection - m - supportDeflection;
-    });
+    const Currency m = computing("m = (a1 + a2)/2 (зигзаги)",
+                                 [&] { return DoubleToCurrency(Divide(asDouble(a1 + a2), 2)); });
+    const Currency b =
+        computing("b = bk доп − m − γк", [&] { return allowedDeflection - m - supportDeflection; });
     const Currency r = computing("r = (b^2 − a1^2)^0,5, где b = bk доп − m − γк", [&] {
-        return DoubleToCurrency(SquareRoot(Subtract(Power(asDouble(b), 2), Power(asDouble(a1), 2))));
+        return DoubleToCurrency(
+            SquareRoot(Subtract(Power(asDouble(b), 2), Power(asDouble(a1), 2))));
     });
     return computing("s = b + r", [&] { return b + r; });
 }
 
 Currency curveReach(Currency a1, Currency allowedDeflection, Currency supportDeflection) {
-    return computing("w = bk доп − γк + a1", [&] {
-        return (allowedDeflection - supportDeflection) + a1;
-    });
+    return computing("w = bk доп − γк + a1",
+                     [&] { return (allowedDeflection - supportDeflection) + a1; });
 }
 
 Currency doubledTension(Currency wires, Currency wireTension) {

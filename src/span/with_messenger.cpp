@@ -24,23 +24,23 @@ constexpr std::array<std::string_view, 5> kPreliminaryResults{
 
 // In the order in which they are read.
 struct Inputs {
-    Currency radius;                // R
-    Currency zigzag1;               // a1
-    Currency zigzag2;               // a2, signed
-    Currency allowedDeflection;     // bk доп
-    Currency contactLoad;           // pk
-    Currency messengerTension;      // T or To as entered
-    Currency tensionInWind;         // Tв
-    Currency messengerLoad;         // pн
-    Currency insulatorHeight;       // hиз
-    Currency messengerDeflection;   // γн
-    Currency contactDeflection;     // γк
-    Currency spanWithout;           // l
-    Currency meanHeight;            // eср
-    Currency wireTension;           // K1
-    Currency wireWeight;            // gk
-    Currency weightLoad;            // g
-    Currency wires;                 // n
+    Currency radius;               // R
+    Currency zigzag1;              // a1
+    Currency zigzag2;              // a2, signed
+    Currency allowedDeflection;    // bk доп
+    Currency contactLoad;          // pk
+    Currency messengerTension;     // T or To as entered
+    Currency tensionInWind;        // Tв
+    Currency messengerLoad;        // pн
+    Currency insulatorHeight;      // hиз
+    Currency messengerDeflection;  // γн
+    Currency contactDeflection;    // γк
+    Currency spanWithout;          // l
+    Currency meanHeight;           // eср
+    Currency wireTension;          // K1
+    Currency wireWeight;           // gk
+    Currency weightLoad;           // g
+    Currency wires;                // n
 };
 
 Inputs readInputs(const fields::Reader& forms) {
@@ -72,11 +72,12 @@ Currency equivalentLoad(const Inputs& in, Currency tension, double resultingLoad
     const Currency& T = tension;
     const double spanSquared = computing("l^2 (пролет без учета н/тр)",
                                          [&] { return Power(asDouble(in.spanWithout), 2); });
-    const Currency d = computing("d = hиз·pн/qн + γн − γк (результирующая нагрузка на н/трос)", [&] {
-        return DoubleToCurrency(
-                   Divide(asDouble(in.insulatorHeight * in.messengerLoad), resultingLoad)) +
-               in.messengerDeflection - in.contactDeflection;
-    });
+    const Currency d =
+        computing("d = hиз·pн/qн + γн − γк (результирующая нагрузка на н/трос)", [&] {
+            return DoubleToCurrency(
+                       Divide(asDouble(in.insulatorHeight * in.messengerLoad), resultingLoad)) +
+                   in.messengerDeflection - in.contactDeflection;
+        });
     const Currency e = computing("8·K·T·d/l^2 (пролет без учета н/тр l)", [&] {
         return DoubleToCurrency(
             Divide(asDouble((((in.wires * 8) * in.wireTension) * T) * d), spanSquared));
@@ -84,14 +85,15 @@ Currency equivalentLoad(const Inputs& in, Currency tension, double resultingLoad
     const Currency numerator = computing("pk·T − pн·K − 8·K·T·d/l^2", [&] {
         return in.contactLoad * T - (in.messengerLoad * in.wires) * in.wireTension - e;
     });
-    const Currency f = computing("10,6·eср·K·T/(n·gk·l^2) (вес контактных проводов, пролет l)", [&] {
-        const double product = Multiply(
-            Multiply(Multiply(Multiply(asDouble(in.meanHeight), 10.6), asDouble(in.wires)),
-                     asDouble(in.wireTension)),
-            asDouble(T));
-        return DoubleToCurrency(
-            Divide(product, Multiply(spanSquared, asDouble(in.wires * in.wireWeight))));
-    });
+    const Currency f =
+        computing("10,6·eср·K·T/(n·gk·l^2) (вес контактных проводов, пролет l)", [&] {
+            const double product = Multiply(
+                Multiply(Multiply(Multiply(asDouble(in.meanHeight), 10.6), asDouble(in.wires)),
+                         asDouble(in.wireTension)),
+                asDouble(T));
+            return DoubleToCurrency(
+                Divide(product, Multiply(spanSquared, asDouble(in.wires * in.wireWeight))));
+        });
     return computing("pe = N/(T + K + F) (эквивалентная нагрузка)", [&] {
         const Currency denominator = (T + in.wires * in.wireTension) + f;
         return DoubleToCurrency(Divide(asDouble(numerator), asDouble(denominator)));
@@ -102,8 +104,8 @@ Currency spanWith(const Inputs& in, bool straight, Currency load) {
     const Currency k = computing("K = n·K1 (натяжение контактных проводов)",
                                  [&] { return in.wires * in.wireTension; });
     if (straight) {
-        const Currency s = straightReach(in.zigzag1, in.zigzag2, in.allowedDeflection,
-                                         in.contactDeflection);
+        const Currency s =
+            straightReach(in.zigzag1, in.zigzag2, in.allowedDeflection, in.contactDeflection);
         const double perLoad = computing("K/(pk − pe) (ветровая и эквивалентная нагрузки)", [&] {
             return Divide(asDouble(k), asDouble(in.contactLoad - load));
         });
@@ -137,26 +139,25 @@ fields::Outcome withMessenger(const fields::Reader& forms) {
         const bool straight = forms.selected("Form1.Option1");
 
         const auto resultingLoad = [&](double first, double second) {
-            return computing("qн = (g^2 + pн^2)^0,5 (результирующая нагрузка на н/трос)", [&] {
-                return SquareRoot(Add(Power(first, 2), Power(second, 2)));
-            });
+            return computing("qн = (g^2 + pн^2)^0,5 (результирующая нагрузка на н/трос)",
+                             [&] { return SquareRoot(Add(Power(first, 2), Power(second, 2))); });
         };
         const double g = asDouble(in.weightLoad);
         const double pn = asDouble(in.messengerLoad);
-        const Currency resultingShown =
-            computing("qн (результирующая нагрузка на н/трос)",
-                      [&] { return DoubleToCurrency(resultingLoad(g, pn)); });
+        const Currency resultingShown = computing("qн (результирующая нагрузка на н/трос)", [&] {
+            return DoubleToCurrency(resultingLoad(g, pn));
+        });
         const Currency tension = semiCompensated ? in.tensionInWind : in.messengerTension;
         // The unrounded resulting load, summed pн² first as the formula writes it.
         const Currency load = equivalentLoad(in, tension, resultingLoad(pn, g));
         const Currency span = spanWith(in, straight, load);
 
-        return {{
+        return succeeded({
             fields::setText("Form2.Text1", spanWithoutText),
             fields::setText("Form2.Text21", CurrencyToText(resultingShown)),
             fields::setText("Form2.Text20", CurrencyToText(load)),
             fields::setText("Form2.Text22", CurrencyToText(span)),
-        }, std::nullopt};
+        });
     });
 }
 
