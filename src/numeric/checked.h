@@ -1,13 +1,15 @@
 #pragma once
 
 // Double arithmetic that never lets an infinity or a NaN out: each operation
-// returns a finite double or throws Failure(Arithmetic) naming the operation.
+// returns a finite double or throws Failure(Arithmetic) naming the operation
+// ("деление", "логарифм", ...). An infinite argument throws Overflow and a NaN
+// argument InvalidOperation, so a failure is reported where it first appears.
 namespace numeric {
 
 double Add(double a, double b);
 double Subtract(double a, double b);
 double Multiply(double a, double b);
-// Throws DivisionByZero for b == 0.
+// Throws DivisionByZero for b == 0, 0 / 0 included.
 double Divide(double a, double b);
 // a^b for any real b. Throws NegativeBase for a < 0 with a non-integer b,
 // DivisionByZero for 0 to a negative power, Overflow beyond the double range.

@@ -102,8 +102,8 @@ std::optional<std::int64_t> tenThousandths(const Decimal& number) {
     const auto cut = static_cast<std::size_t>(countDigits);
     if (cut < digits.size()) {
         const char first = digits[cut];
-        const bool beyondHalf = digits.find_first_not_of('0', cut + 1) != std::string::npos;
-        if (first > '5' || (first == '5' && (beyondHalf || magnitude % 2 != 0))) ++magnitude;
+        const bool aboveHalf = digits.find_first_not_of('0', cut + 1) != std::string::npos;
+        if (first > '5' || (first == '5' && (aboveHalf || magnitude % 2 != 0))) ++magnitude;
     }
     const std::uint64_t limit =
         std::uint64_t{std::numeric_limits<std::int64_t>::max()} + (number.negative ? 1 : 0);
@@ -111,11 +111,57 @@ std::optional<std::int64_t> tenThousandths(const Decimal& number) {
     return static_cast<std::int64_t>(number.negative ? 0 - magnitude : magnitude);
 }
 
-std::string exponentText(int exponent) {
-    std::string text = exponent < 0 ? "E-" : "E+";
-    const std::string digits = std::to_string(std::abs(exponent));
-    if (digits.size() < 2) text += '0';
-    return text + digits;
+// A positive finite double rounded to 15 significant digits: value = d,ddd × 10^exponent,
+// with the trailing zeros dropped from digits.
+struct Rounded {
+    std::string digits;
+    int exponent = 0;
+};
+
+Rounded roundToFifteenDigits(double magnitude) {
+    // The doubles next to the largest would round up to 1,79769313486232E+308, beyond the
+    // double range, and not read back; they take the largest 15-digit value below instead.
+    constexpr double kLargestWritten = 1.79769313486231e308;
+    constexpr int kFractionDigits = 14;
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::min(magnitude, kLargestWritten),
+                      std::chars_format::scientific, kFractionDigits);
+    // d.dddddddddddddde±xx
+    const std::string_view scientific(buffer, written.ptr - buffer);
+    const auto e = scientific.find('e');
+    Rounded rounded;
+    rounded.digits = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
+    rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
+    std::from_chars(scientific.data() + e + 2, written.ptr, rounded.exponent);
+    if (scientific[e + 1] == '-') rounded.exponent = -rounded.exponent;
+    return rounded;
+}
+
+// 1,5E+20  1E-05
+std::string exponentForm(const Rounded& rounded) {
+    std::string text = rounded.digits.substr(0, 1);
+    if (rounded.digits.size() > 1) text += ',' + rounded.digits.substr(1);
+    text += rounded.exponent < 0 ? "E-" : "E+";
+    const std::string exponentDigits = std::to_string(std::abs(rounded.exponent));
+    if (exponentDigits.size() < 2) text += '0';
+    return text + exponentDigits;
+}
+
+// 123456789012345  0,0001  2,5
+std::string fixedForm(Rounded rounded) {
+    std::string whole = "0";
+    std::string fraction;
+    if (rounded.exponent < 0) {
+        fraction =
+            std::string(static_cast<std::size_t>(-rounded.exponent - 1), '0') + rounded.digits;
+    } else {
+        const auto wholeDigits = static_cast<std::size_t>(rounded.exponent) + 1;
+        if (rounded.digits.size() < wholeDigits) rounded.digits.resize(wholeDigits, '0');
+        whole = rounded.digits.substr(0, wholeDigits);
+        fraction = rounded.digits.substr(wholeDigits);
+    }
+    return fraction.empty() ? whole : whole + ',' + fraction;
 }
 
 }  // namespace
@@ -158,43 +204,10 @@ std::string CurrencyToText(Currency value) {
 std::string DoubleToText(double value) {
     Finite(value, "запись числа");
     if (value == 0) return "0";
-
-    // d.dddddddddddddde±xx: the value rounded to 15 significant digits.
-    constexpr int kFractionDigits = 14;
-    char buffer[32];
-    // The doubles next to the largest would round up to 1,79769313486232E+308, beyond the
-    // double range, and not read back; they are written as the largest 15-digit text below.
-    constexpr double kLargestWritten = 1.79769313486231e308;
-    const double magnitude = std::min(std::abs(value), kLargestWritten);
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, kFractionDigits);
-    const std::string_view scientific(buffer, written.ptr - buffer);
-    const auto e = scientific.find('e');
-    std::string digits = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
-    digits.erase(digits.find_last_not_of('0') + 1);
-    int exponent = 0;
-    const char* exponentDigits = scientific.data() + e + 2;
-    std::from_chars(exponentDigits, scientific.data() + scientific.size(), exponent);
-    if (scientific[e + 1] == '-') exponent = -exponent;
-
-    std::string text = value < 0 ? "-" : "";
-    if (exponent < -4 || exponent > 14) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) text += ',' + digits.substr(1);
-        return text + exponentText(exponent);
-    }
-    std::string fraction;
-    if (exponent < 0) {
-        text += '0';
-        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else {
-        const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() < wholeDigits) digits.resize(wholeDigits, '0');
-        text += digits.substr(0, wholeDigits);
-        fraction = digits.substr(wholeDigits);
-    }
-    if (!fraction.empty()) text += ',' + fraction;
-    return text;
+    const Rounded rounded = roundToFifteenDigits(std::abs(value));
+    // The fixed form runs from 0,0001 to 999999999999999.
+    const bool fixed = rounded.exponent >= -4 && rounded.exponent <= 14;
+    return (value < 0 ? "-" : "") + (fixed ? fixedForm(rounded) : exponentForm(rounded));
 }
 
 std::string IntegerToText(std::int64_t value) { return std::to_string(value); }

@@ -36,8 +36,8 @@ std::string CurrencyToText(Currency value);
 // and from 1E+15 up; 0,0001 and 123456789012345 stay in the fixed form.
 // Never "-0": a negative zero is written 0. The few doubles next to the largest,
 // whose rounding 1,79769313486232E+308 lies beyond the double range, are written
-// 1,79769313486231E+308, so that every text written reads back. Throws Arithmetic (Overflow for an
-// infinity, InvalidOperation for a NaN).
+// 1,79769313486231E+308, so that every text written reads back.
+// Throws Arithmetic (Overflow for an infinity, InvalidOperation for a NaN).
 std::string DoubleToText(double value);
 
 std::string IntegerToText(std::int64_t value);
