@@ -5,19 +5,13 @@
 #include "calculator/expression_evaluator.h"
 #include "calculator/postfix_operations.h"
 
-namespace {
-
-constexpr std::string_view kOperatorCharacters = "*/+-%^()";
-
-}  // namespace
-
 void CExpressionEvaluator::ConvertToPostfix() {
     postfixText_.clear();
     nesting_ = 0;
     conversionFailed_ = false;
     try {
         // Stage one: a work text with a space behind every token and every operator character.
-        SetSeparatorSet(kOperatorCharacters);
+        SetSeparatorSet(Separators::Operators);
         SetTokenString(expressionText_);
         std::string workText;
         workText.reserve(2 * expressionText_.size() + 1);
@@ -29,7 +23,7 @@ void CExpressionEvaluator::ConvertToPostfix() {
         }
 
         // Stage two: the work text split at its spaces only, parsed into the postfix text.
-        SetSeparatorSet({});
+        SetSeparatorSet(Separators::None);
         SetTokenString(workText);
         postfixText_.reserve(workText.size() + 8);
         ReadNextToken();
@@ -41,7 +35,7 @@ void CExpressionEvaluator::ConvertToPostfix() {
         conversionFailed_ = true;
     }
     if (conversionFailed_) postfixText_.clear();
-    SetSeparatorSet({});
+    SetSeparatorSet(Separators::None);
     SetTokenString({});
 }
 

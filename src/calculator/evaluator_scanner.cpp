@@ -3,6 +3,9 @@
 
 namespace {
 
+constexpr std::string_view kWhiteSpace = " ";
+constexpr std::string_view kOperatorCharacters = "*/+-%^()";
+
 // Only ASCII letters: a byte of a UTF-8 sequence is left alone, so no sequence is ever split.
 constexpr char lowerCase(char c) noexcept { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
@@ -14,20 +17,30 @@ void CExpressionEvaluator::SetTokenString(std::string_view source) {
     sourceLength_ = source.size();
 }
 
-void CExpressionEvaluator::SetSeparatorSet(std::string_view separators) {
-    separatorSet_ = separators;
-    charClasses_.fill(CharClass::TokenCharacter);
-    for (const char c : whiteSpaceSet_) {
-        charClasses_[static_cast<unsigned char>(c)] = CharClass::WhiteSpace;
-    }
-    // A separator wins over white space.
-    for (const char c : separatorSet_) {
-        charClasses_[static_cast<unsigned char>(c)] = CharClass::Separator;
-    }
+void CExpressionEvaluator::SetSeparatorSet(Separators separators) {
+    // The class of every byte for one pair of sets; a separator wins over white space.
+    constexpr auto classify = [](std::string_view whiteSpace, std::string_view separatorSet) {
+        CharClasses classes{};
+        classes.fill(CharClass::TokenCharacter);
+        for (const char c : whiteSpace) {
+            classes[static_cast<unsigned char>(c)] = CharClass::WhiteSpace;
+        }
+        for (const char c : separatorSet) {
+            classes[static_cast<unsigned char>(c)] = CharClass::Separator;
+        }
+        return classes;
+    };
+    static constexpr CharClasses kPlain = classify(kWhiteSpace, {});
+    static constexpr CharClasses kWithOperators = classify(kWhiteSpace, kOperatorCharacters);
+
+    const bool operators = separators == Separators::Operators;
+    whiteSpaceSet_ = kWhiteSpace;
+    separatorSet_ = operators ? kOperatorCharacters : std::string_view{};
+    charClasses_ = operators ? &kWithOperators : &kPlain;
 }
 
 CExpressionEvaluator::CharClass CExpressionEvaluator::CharType() const {
-    return charClasses_[static_cast<unsigned char>(currentCharacter_)];
+    return (*charClasses_)[static_cast<unsigned char>(currentCharacter_)];
 }
 
 // True when the token source still had characters at the call; a call that finds only white
@@ -46,7 +59,7 @@ bool CExpressionEvaluator::GetNextToken(std::string& token, std::string& separat
             case CharClass::TokenCharacter: goOn = HandleToken(); break;
         }
     }
-    token = tokenUnderConstruction_;
+    token.swap(tokenUnderConstruction_);  // the next call empties it anyway
     return hadCharacters;
 }
 

@@ -9,7 +9,7 @@
 #include "numeric/failure.h"
 
 CExpressionEvaluator::CExpressionEvaluator(Reporter& reporter) : reporter_(reporter) {
-    SetSeparatorSet({});
+    SetSeparatorSet(Separators::None);
 }
 
 std::string CExpressionEvaluator::Expression() const { return expressionText_; }
@@ -24,7 +24,7 @@ std::string CExpressionEvaluator::Postfix() const { return postfixText_; }
 double CExpressionEvaluator::Evaluate() {
     using calculator::EvaluatorFailure;
     try {
-        SetSeparatorSet({});
+        SetSeparatorSet(Separators::None);
         stackCount_ = 0;
         SetTokenString(postfixText_);
         std::string element;

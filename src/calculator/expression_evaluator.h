@@ -48,11 +48,15 @@ public:
     static constexpr std::size_t kStackSlots = 201;
 
 private:
-    enum class CharClass { WhiteSpace, Separator, TokenCharacter };
+    enum class CharClass : std::uint8_t { WhiteSpace, Separator, TokenCharacter };
     enum class ScannerState { BeforeToken, InToken, AfterToken };
+    // The separator set: the operator characters during the first stage of the conversion,
+    // empty everywhere else.
+    enum class Separators { None, Operators };
+    using CharClasses = std::array<CharClass, 256>;
 
     void SetTokenString(std::string_view source);
-    void SetSeparatorSet(std::string_view separators);
+    void SetSeparatorSet(Separators separators);
     CharClass CharType() const;
     bool GetNextToken(std::string& token, std::string& separator);
     bool HandleWhiteSpace();
@@ -75,8 +79,8 @@ private:
     std::string postfixText_;
     std::string currentToken_;
     std::string tokenSeparator_;
-    std::string whiteSpaceSet_ = " ";
-    std::string separatorSet_;
+    std::string_view whiteSpaceSet_;
+    std::string_view separatorSet_;
     ScannerState scannerState_ = ScannerState::BeforeToken;
     char currentCharacter_ = '\0';
     std::string tokenUnderConstruction_;
@@ -86,8 +90,8 @@ private:
     std::array<double, kStackSlots> resultStack_{};
     std::int16_t stackCount_ = 0;
 
-    // CharType's answer for every byte, rebuilt whenever the two sets change.
-    std::array<CharClass, 256> charClasses_{};
+    // CharType's answer for every byte under the current two sets.
+    const CharClasses* charClasses_ = nullptr;
     // Groups and function arguments open around the factor being parsed.
     int nesting_ = 0;
     // Set when the conversion has failed; the parser then unwinds without appending.
