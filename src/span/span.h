@@ -7,16 +7,26 @@
 // at the moment it runs and answers with all its writes at once, the next
 // step's button enabled last, or with the first failure as a Russian message
 // and no writes.
+//
+// The option pairs of the design-data form are read by one button each, so a
+// pair with neither button set (which the forms never show) reads as follows:
+// the track is straight only with "прямая" (Form1.Option1) set, the wind
+// coefficient is below 1 only with "<1" (Form1.Option8) set, and the
+// suspension is semi-compensated only with "пол" (Form1.Option12) set.
 namespace span {
 
 // Form2.Command2: wind loads, weight load, span without the messenger, eср.
 fields::Outcome preliminary(const fields::Reader& forms);
 // Form2.Command3: resulting load on the messenger, equivalent load, span with it.
+// With any of the preliminary results empty it converts nothing and answers
+// "не установленны значения".
 fields::Outcome withMessenger(const fields::Reader& forms);
 // Form2.Command4: ice loads and the coefficients A and B.
 fields::Outcome iceLoads(const fields::Reader& forms);
-// Form2.Command5: span by the vertical clearance and the recommendation.
-// Form2.Text10 is written even when reading Form2.Text22 then fails.
+// Form2.Command5: span by the vertical clearance and the recommendation, which
+// names the smaller of it and Form2.Text22 by value (the clearance span when
+// both are equal). Form2.Text10 is written even when reading Form2.Text22
+// then fails.
 fields::Outcome check(const fields::Reader& forms);
 
 }  // namespace span

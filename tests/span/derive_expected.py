@@ -38,8 +38,13 @@ def dbl(raw):
     return raw / 10000
 
 
+closest_tie = [1.0]  # how near any rounding below came to a half ten-thousandth
+
+
 def d2c(x):
-    return round(x * 10000.0)
+    scaled = x * 10000.0
+    closest_tie[0] = min(closest_tie[0], abs(abs(scaled - int(scaled)) - 0.5))
+    return round(scaled)
 
 
 def mul(a, b):
@@ -226,3 +231,7 @@ for name, (a, b), span in [('WithMessengerSmaller', ONE_WIRE, '65'),
                            ('AboveBothLimits', TWO_WIRES, '80'),
                            ('TypedB', (ONE_WIRE[0], '500'), '65')]:
     show(name, check({'Form2.Text8': a, 'Form2.Text9': b, 'Form2.Text22': span}))
+
+# A last-bit difference of a library power could only change a text whose rounding lay
+# this close to a tie; far above 1e-9 means the texts above do not hang on it.
+print(f'closest approach of a rounding to a tie: {closest_tie[0]:.3g} ten-thousandths')
