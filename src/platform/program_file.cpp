@@ -1,13 +1,10 @@
+#include "platform/native.h"
 #include "platform/shell.h"
 
 namespace platform {
 
 QString programFile(const QString& folder, const QString& program) {
-#ifdef Q_OS_WIN
-    return inFolder(folder, program + QStringLiteral(".exe"));
-#else
-    return inFolder(folder, program.toLower());
-#endif
+    return inFolder(folder, native::programFileName(program));
 }
 
 }  // namespace platform

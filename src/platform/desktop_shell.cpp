@@ -1,0 +1,19 @@
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+#include "platform/native.h"
+#include "platform/shell.h"
+
+namespace platform {
+
+void DesktopShell::open(const QString& path, WindowState state) {
+    if (state == WindowState::Maximized && native::openMaximized(path))
+        return;
+    if (native::isProgram(path))
+        QProcess::startDetached(path, {});
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#include <QCoreApplication>
+#include <QDir>
+
+#include "platform/native.h"
+#include "platform/shell.h"
+
+namespace platform {
+
+std::optional<QString> findSystemCalculator() { return native::systemCalculator(); }
+
+QString executableFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString inFolder(const QString& folder, const QString& fileName) {
+    return QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The parts of the platform layer that differ by operating system. Each system
+// has one source file with all of them, picked by CMake.
+namespace platform::native {
+
+// Whether the shell should start the file as a program rather than open it
+// with the desktop's default application.
+bool isProgram(const QString& path);
+
+// Opens or starts the file with the system's own shell in a maximised window.
+// False where the system has no such call; the caller then falls back to the
+// portable launch, which cannot ask for a window state.
+bool openMaximized(const QString& path);
+
+std::optional<QString> systemCalculator();
+
+// A program's file name in this system's spelling ("Numrik.exe", "numrik").
+QString programFileName(const QString& program);
+
+}  // namespace platform::native

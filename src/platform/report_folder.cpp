@@ -1,0 +1,30 @@
+#include "platform/report_folder.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace platform {
+
+namespace {
+
+// Asks the file system itself: permission bits say nothing for root, and
+// nothing about read-only mounts.
+bool canCreateFilesIn(const QString& folder) {
+    QTemporaryFile probe(folder + QStringLiteral("/.tarvik-probe-XXXXXX"));
+    return probe.open();
+}
+
+}  // namespace
+
+QString reportFolder(const QString& programFolder) {
+    if (canCreateFilesIn(programFolder))
+        return programFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return {};
+    const QString folder = QDir(documents).filePath(QStringLiteral("Tarvik"));
+    return QDir().mkpath(folder) ? QDir::toNativeSeparators(folder) : QString();
+}
+
+}  // namespace platform

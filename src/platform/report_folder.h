@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The folder for Tarvik's report: the program folder when a file can be
+// created in it (a portable folder); otherwise, as for an installed package,
+// the folder "Tarvik" in the user's documents folder, created when needed.
+// Empty when neither can be had.
+QString reportFolder(const QString& programFolder);
+
+}  // namespace platform

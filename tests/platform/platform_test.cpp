@@ -1,0 +1,151 @@
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+#include "platform/shell.h"
+#include "platform/window.h"
+
+using namespace platform;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void inFolderJoinsWithTheNativeSeparator_data();
+    void inFolderJoinsWithTheNativeSeparator();
+    void programFileNamesOurProgramsPerSystem();
+    void calculatorIsTheFirstFoundOnThePath_data();
+    void calculatorIsTheFirstFoundOnThePath();
+    void closeRequestsAreRefused();
+    void closeCommandStaysRemovedWhateverTheOrder_data();
+    void closeCommandStaysRemovedWhateverTheOrder();
+    void fixedFrameKeepsTheWindowsSize();
+};
+
+void PlatformTest::inFolderJoinsWithTheNativeSeparator_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("absolute") << "/opt/tarvik" << "Tarvik.hlp" << "/opt/tarvik/Tarvik.hlp";
+    QTest::newRow("relative") << "bin" << "tarvik.txt" << "bin/tarvik.txt";
+    QTest::newRow("drive") << "C:/Programs" << "Numrik.exe" << "C:/Programs/Numrik.exe";
+}
+
+void PlatformTest::inFolderJoinsWithTheNativeSeparator() {
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, joined);
+    QCOMPARE(inFolder(folder, file), QDir::toNativeSeparators(joined));
+}
+
+void PlatformTest::programFileNamesOurProgramsPerSystem() {
+#ifdef Q_OS_WIN
+    QCOMPARE(programFile("C:/T", "Numrik"), QString("C:\\T\\Numrik.exe"));
+#else
+    QCOMPARE(programFile("/opt/t", "Numrik"), QString("/opt/t/numrik"));
+#endif
+}
+
+void PlatformTest::calculatorIsTheFirstFoundOnThePath_data() {
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QStringList>("plainFiles");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("none") << QStringList{} << QStringList{} << QString();
+    QTest::newRow("one") << QStringList{"galculator"} << QStringList{} << "galculator";
+    QTest::newRow("preferred first")
+        << QStringList{"xcalc", "galculator", "kcalc"} << QStringList{} << "kcalc";
+    QTest::newRow("not executable") << QStringList{"galculator"} << QStringList{"kcalc"}
+                                    << "galculator";
+    QTest::newRow("unknown program") << QStringList{"calc"} << QStringList{} << QString();
+}
+
+void PlatformTest::calculatorIsTheFirstFoundOnThePath() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has one system calculator at a fixed place");
+#endif
+    QFETCH(QStringList, programs);
+    QFETCH(QStringList, plainFiles);
+    QFETCH(QString, found);
+
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const auto createIn = [&](const QString& name, bool executable) {
+        QFile file(bin.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        if (executable)
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    for (const QString& name : programs)
+        createIn(name, true);
+    for (const QString& name : plainFiles)
+        createIn(name, false);
+
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const std::optional<QString> calculator = findSystemCalculator();
+    qputenv("PATH", savedPath);
+
+    if (found.isEmpty()) {
+        QVERIFY(!calculator);
+    } else {
+        QVERIFY(calculator);
+        QCOMPARE(*calculator, bin.filePath(found));
+    }
+}
+
+void PlatformTest::closeRequestsAreRefused() {
+    QWidget window;
+    removeCloseCommand(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(!window.close());
+    QCloseEvent fromWindowManager;
+    QCoreApplication::sendEvent(&window, &fromWindowManager);
+    QVERIFY(!fromWindowManager.isAccepted());
+    QVERIFY(window.isVisible());
+}
+
+void PlatformTest::closeCommandStaysRemovedWhateverTheOrder_data() {
+    QTest::addColumn<bool>("fixedFirst");
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("close command first") << false << false;
+    QTest::newRow("fixed frame first") << true << false;
+    QTest::newRow("already shown") << false << true;
+}
+
+void PlatformTest::closeCommandStaysRemovedWhateverTheOrder() {
+    QFETCH(bool, fixedFirst);
+    QFETCH(bool, shownFirst);
+    QWidget window;
+    if (shownFirst)
+        window.show();
+    if (fixedFirst)
+        makeFixedDialogFrame(window);
+    removeCloseCommand(window);
+    if (!fixedFirst)
+        makeFixedDialogFrame(window);
+
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QCOMPARE(window.isVisible(), shownFirst);
+    QVERIFY(!window.close());
+}
+
+void PlatformTest::fixedFrameKeepsTheWindowsSize() {
+    QWidget window;
+    window.resize(595, 491);
+    makeFixedDialogFrame(window);
+    QCOMPARE(window.minimumSize(), QSize(595, 491));
+    QCOMPARE(window.maximumSize(), QSize(595, 491));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
