@@ -1,0 +1,25 @@
+# The Debian package of both programs: `cpack -G DEB` in the build folder
+# (scripts/package.sh configures for the prefix /usr and runs it).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarvik)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Tarvik developers")
+set(CPACK_PACKAGE_CONTACT "Tarvik developers <tarvik@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "span length of an overhead contact line, and an expression calculator")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Tarvik computes the permissible span between the supports of an electric-railway
+overhead contact line with a chain suspension: by the wind deflection of the
+contact wire, without and with the messenger wire's influence, and by the
+vertical clearance under ice; it recommends the smaller span and writes a
+calculation report. Numrik is an expression calculator with six memory slots,
+started from Tarvik or on its own. Both programs speak Russian.")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Depends are computed from the programs' shared libraries by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The help pages and the report are handed to the desktop's default applications.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

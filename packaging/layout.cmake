@@ -1,0 +1,16 @@
+# The installed layout, shared by the install rules and their test.
+#
+# Each program looks for Numrik and for the help pages in the folder of its own
+# executable, so the four programs and the help pages go into one program
+# folder; the command names in the binary folder are symbolic links into it
+# (the executable's folder is found through the resolved link, so they work).
+include(GNUInstallDirs)
+
+set(TARVIK_INSTALL_PROGRAMDIR "lib/tarvik" CACHE STRING
+    "Program folder of the installed programs and help pages, relative to the prefix")
+
+set(TARVIK_PROGRAMS tarvik numrik tarvik-batch numrik-batch)
+set(TARVIK_HELP_PAGES Tarvik.html Numrik.html help.css)
+set(TARVIK_HELP_SOURCE_DIR ${PROJECT_SOURCE_DIR}/help)
+file(GLOB TARVIK_HELP_IMAGES CONFIGURE_DEPENDS RELATIVE ${TARVIK_HELP_SOURCE_DIR}
+     ${TARVIK_HELP_SOURCE_DIR}/images/*)

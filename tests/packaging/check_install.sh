@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix and checks the installed layout:
+# the programs in their program folder with links in the binary folder, the
+# help pages beside them, the menu entries and icons; then that the installed
+# Tarvik finds its help and Numrik where the install put them.
+#
+# Usage: check_install.sh BUILD_DIR PROGRAM_DIR BIN_DIR DATA_DIR PROGRAMS
+# (the directories relative to the prefix, PROGRAMS the built ones, comma-separated)
+set -euo pipefail
+
+build=$1
+program_dir=$2
+bin_dir=$3
+data_dir=$4
+IFS=, read -r -a programs <<<"$5"
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+prefix=$(realpath "$prefix")
+folder=$prefix/$program_dir
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+built() {
+  local program
+  for program in "${programs[@]}"; do
+    [ "$program" = "$1" ] && return 0
+  done
+  return 1
+}
+
+# Runs a batch script through the installed command and checks one output line.
+expect_line() {
+  local command=$1 script=$2 line=$3 output
+  output=$(printf '%b' "$script" | "$prefix/$bin_dir/$command" 2>&1) || true
+  grep -qxF -- "$line" <<<"$output" || fail "$command: expected '$line', got: $output"
+}
+
+check_files() {
+  local program page
+  for program in "${programs[@]}"; do
+    [ -x "$folder/$program" ] || fail "no program $folder/$program"
+    [ -L "$prefix/$bin_dir/$program" ] || fail "no link $prefix/$bin_dir/$program"
+    [ "$(realpath "$prefix/$bin_dir/$program")" = "$folder/$program" ] ||
+      fail "$bin_dir/$program does not lead to $folder/$program"
+  done
+  for page in Tarvik.html Numrik.html help.css; do
+    [ -f "$folder/$page" ] || fail "no help file $folder/$page"
+  done
+  [ -f "$prefix/$data_dir/doc/tarvik/README.md" ] || fail "no README in $data_dir/doc/tarvik"
+}
+
+check_desktop_entries() {
+  local program entry
+  for program in tarvik numrik; do
+    built "$program" || continue
+    entry=$prefix/$data_dir/applications/$program.desktop
+    [ -f "$entry" ] || { fail "no menu entry $entry"; continue; }
+    grep -qx "Exec=$program" "$entry" || fail "$entry does not start $program"
+    grep -qx "Icon=$program" "$entry" || fail "$entry does not show the icon $program"
+    grep -q '^Comment\[ru\]=' "$entry" || fail "$entry has no Russian comment"
+    [ -f "$prefix/$data_dir/icons/hicolor/scalable/apps/$program.svg" ] || fail "no icon $program.svg"
+  done
+}
+
+check_launches() {
+  if built tarvik-batch; then
+    expect_line tarvik-batch 'click Form1.Command3\n' "open $folder/Tarvik.html"
+    expect_line tarvik-batch 'select Form1.Option16\nclick Form1.Command2\n' "open $folder/numrik"
+  fi
+  if built numrik-batch; then
+    expect_line numrik-batch 'click Form1.Command4\n' "open $folder/Numrik.html"
+  fi
+}
+
+cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || {
+  cat "$prefix.log"
+  rm -f "$prefix.log"
+  exit 1
+}
+rm -f "$prefix.log"
+
+# Each check is one function; checks of the installed programs are added here.
+for check in check_files check_desktop_entries check_launches; do
+  "$check"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "installed layout in order: ${programs[*]:-no programs built}"
