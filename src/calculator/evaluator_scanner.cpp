@@ -59,7 +59,7 @@ bool CExpressionEvaluator::GetNextToken(std::string& token, std::string& separat
             case CharClass::TokenCharacter: goOn = HandleToken(); break;
         }
     }
-    token.swap(tokenUnderConstruction_);  // the next call empties it anyway
+    token.assign(tokenUnderConstruction_);
     return hadCharacters;
 }
 
@@ -72,7 +72,7 @@ bool CExpressionEvaluator::HandleWhiteSpace() {
 
 // A separator ends the token before it and is handed back beside it.
 bool CExpressionEvaluator::HandleSeparator(std::string& separator) {
-    separator.assign(1, currentCharacter_);
+    separator.push_back(currentCharacter_);  // empty until now: the call stops here
     ++readIndex_;
     return false;
 }

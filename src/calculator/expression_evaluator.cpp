@@ -22,7 +22,6 @@ void CExpressionEvaluator::Expression(const std::string& text) {
 std::string CExpressionEvaluator::Postfix() const { return postfixText_; }
 
 double CExpressionEvaluator::Evaluate() {
-    using calculator::EvaluatorFailure;
     try {
         SetSeparatorSet(Separators::None);
         stackCount_ = 0;
@@ -58,7 +57,7 @@ double CExpressionEvaluator::Evaluate() {
     } catch (const numeric::Failure& failure) {
         reporter_.report("Evaluate", calculator::failureText(calculator::fromNumeric(failure)));
     } catch (const std::bad_alloc&) {
-        reporter_.report("Evaluate", calculator::failureText(EvaluatorFailure::OutOfMemory));
+        reporter_.report("Evaluate", calculator::failureText(calculator::EvaluatorFailure::OutOfMemory));
     }
     return 0;
 }

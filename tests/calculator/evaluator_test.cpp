@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingEvaluation{"DoubleMinus",           "--3",       "-- ",           kNotANumber},
         FailingEvaluation{"SignedExponentSplits",  "1e-5",      "1e 5 - ",       kNotANumber},
         FailingEvaluation{"CloseAsOperand",        ")",         ") ",            kNotANumber},
+        FailingEvaluation{"NegatedEmptyGroup",     "-()",       ") -() ",        kNotANumber},
         FailingEvaluation{"CyrillicKeptAsTyped",   "2*Абв",     "2 Абв * ",      kNotANumber},
         FailingEvaluation{"UnknownAfterGoodPart",  "1+2*x1",    "1 2 x1 * + ",   kNotANumber},
         FailingEvaluation{"DivisionByZero",        "1/0",       "1 0 / ",        kDivisionByZero},
