@@ -1,0 +1,472 @@
+// The calculator window driven through its real widgets.
+#include "calculator/window/calculator_form.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "recording_services.h"
+
+class CalculatorFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheWindowAsDesigned();
+    void placesControls_data();
+    void placesControls();
+    void chainsTheTabOrderFromTheOperationList();
+
+    void insertsAtTheCaret_data();
+    void insertsAtTheCaret();
+    void leavesTheCaretAtTheStartAfterAnInsertion();
+    void insertsTwoBlanksWithoutAListSelection();
+    void singleClickOnTheListOnlySelects();
+
+    void calculatesWithFifteenDigits();
+    void reportsAFailureWithoutIcon_data();
+    void reportsAFailureWithoutIcon();
+    void expressionCeKeepsTheResultAndSlots();
+
+    void recallsAStoredResult_data();
+    void recallsAStoredResult();
+    void exponentWithSignDoesNotComeBack();
+    void storingAnEmptyResultEmptiesTheSlot();
+    void storesATypedResultUnchanged();
+    void frameCeClearsAllSlots();
+    void noteFieldsAreNeverTouched();
+
+    void helpOpensTheHtmlPageMaximised();
+    void exitButtonEndsTheProgram();
+    void mouseOverTheFreeSurfaceFocusesTheExpression();
+
+private:
+    template <typename Control>
+    Control* control(const QString& name) const {
+        auto* found = form_->findChild<Control*>(name);
+        if (!found) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QPlainTextEdit* expression() const { return control<QPlainTextEdit>("txtExpression"); }
+    QLineEdit* result() const { return control<QLineEdit>("Text1"); }
+    QLabel* slot(int number) const {
+        return control<QLabel>(QStringLiteral("Label%1").arg(number));
+    }
+    QListWidget* operations() const { return control<QListWidget>("lstOp"); }
+
+    void click(const QString& name) const {
+        QTest::mouseClick(control<QWidget>(name), Qt::LeftButton);
+    }
+    void setExpression(const QString& text, int selectionStart, int selectionEnd) const {
+        expression()->setPlainText(text);
+        QTextCursor cursor = expression()->textCursor();
+        cursor.setPosition(selectionStart);
+        cursor.setPosition(selectionEnd, QTextCursor::KeepAnchor);
+        expression()->setTextCursor(cursor);
+    }
+    void setExpression(const QString& text) const {
+        setExpression(text, static_cast<int>(text.size()), static_cast<int>(text.size()));
+    }
+    void doubleClickOperation(const QString& operation) const {
+        const QList<QListWidgetItem*> items = operations()->findItems(operation, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        operations()->scrollToItem(items.front());
+        // What the desktop delivers: a click, then the double-click and its release.
+        QWidget* viewport = operations()->viewport();
+        const QPoint centre = operations()->visualItemRect(items.front()).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
+    }
+    void calculate(const QString& text) const {
+        setExpression(text);
+        click("cmdCalc");
+    }
+
+    std::unique_ptr<RecordingServices> recording_;
+    std::unique_ptr<calculator::CalculatorForm> form_;
+};
+
+void CalculatorFormTest::init() {
+    recording_ = std::make_unique<RecordingServices>();
+    form_ = std::make_unique<calculator::CalculatorForm>(recording_->services);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void CalculatorFormTest::cleanup() {
+    form_.reset();
+    recording_.reset();
+}
+
+void CalculatorFormTest::showsTheWindowAsDesigned() {
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Numrik"));
+    QCOMPARE(form_->size(), QSize(503, 265));  // 7545 x 3975 twips
+
+    QStringList items;
+    for (int row = 0; row < operations()->count(); ++row) items << operations()->item(row)->text();
+    QCOMPARE(items, QStringList({"(", ")", "+", "-", "*", "/", "^", "%", "Sin", "Cos", "Tan", "Atn",
+                                 "exp", "log", "pi", "e"}));
+    QVERIFY(operations()->selectedItems().isEmpty());
+
+    QCOMPARE(control<QPushButton>("cmdOp")->text(), QStringLiteral("Выбор"));
+    QCOMPARE(control<QPushButton>("cmdCalc")->text(), QStringLiteral("Расчет"));
+    QCOMPARE(control<QPushButton>("Command3")->text(), QStringLiteral("выход "));
+    QCOMPARE(control<QGroupBox>("Frame1")->title(), QStringLiteral("Запомнить результат"));
+    QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("Результат:"));
+    QVERIFY(expression()->toPlainText().isEmpty());
+    QVERIFY(result()->text().isEmpty());
+    for (int number = 1; number <= 6; ++number) QVERIFY(slot(number)->text().isEmpty());
+}
+
+void CalculatorFormTest::placesControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");  // twips / 15
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<qreal>("points");  // 0: the default font
+
+    QTest::newRow("list") << "lstOp"
+                          << "Form1" << QRect(8, 8, 49, 30) << false << 0.0;
+    QTest::newRow("expression") << "txtExpression"
+                                << "Form1" << QRect(64, 8, 433, 64) << false << 0.0;
+    QTest::newRow("result caption") << "Label7"
+                                    << "Form1" << QRect(64, 80, 105, 25) << true << 12.0;
+    QTest::newRow("frame") << "Frame1"
+                           << "Form1" << QRect(0, 136, 497, 121) << true << 8.25;
+    QTest::newRow("slot button 4") << "c4"
+                                   << "Frame1" << QRect(248, 24, 33, 17) << true << 8.25;
+    QTest::newRow("slot 3") << "Label3"
+                            << "Frame1" << QRect(48, 56, 33, 17) << false << 0.0;
+    QTest::newRow("note 6") << "Text2(5)"
+                            << "Frame1" << QRect(328, 56, 161, 19) << false << 0.0;
+    QTest::newRow("help") << "Command4"
+                          << "Frame1" << QRect(408, 88, 81, 25) << true << 9.75;
+}
+
+void CalculatorFormTest::placesControls() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, bold);
+    QFETCH(qreal, points);
+
+    const QWidget* widget = control<QWidget>(name);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->font().bold(), bold);
+    if (points > 0) {
+        QCOMPARE(widget->font().pointSizeF(), points);
+    } else {
+        QCOMPARE(widget->font().pixelSize(), 11);
+    }
+}
+
+void CalculatorFormTest::chainsTheTabOrderFromTheOperationList() {
+    QCOMPARE(form_->focusWidget(), operations());
+
+    const QStringList expected{"lstOp",    "txtExpression",
+                               "cmdCalc",  "cmdOp",
+                               "Text1",    "Command1",
+                               "c2",       "c3",
+                               "c4",       "c5",
+                               "c6",       "c1",
+                               "Command2", "Text2(0)",
+                               "Text2(1)", "Text2(2)",
+                               "Text2(3)", "Text2(4)",
+                               "Text2(5)", "Command3",
+                               "Command4"};
+    QStringList chain;
+    QWidget* widget = operations();
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != operations());
+    QCOMPARE(chain, expected);
+}
+
+void CalculatorFormTest::insertsAtTheCaret_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionEnd");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("caret at the end") << "2*" << 2 << 2 << "Sin"
+                                      << "2* Sin ";
+    QTest::newRow("caret in the middle") << "12" << 1 << 1 << "+"
+                                         << "1 + 2";
+    QTest::newRow("caret at the start") << "5" << 0 << 0 << "("
+                                        << " ( 5";
+    QTest::newRow("empty expression") << "" << 0 << 0 << "pi"
+                                      << " pi ";
+    QTest::newRow("selection follows the insertion") << "1234" << 1 << 3 << "*"
+                                                     << "1 * 234";
+    QTest::newRow("selection made backwards") << "1234" << 3 << 1 << "*"
+                                              << "1 * 234";
+    QTest::newRow("second line") << "2\n3" << 2 << 2 << "^"
+                                 << "2\n ^ 3";
+}
+
+void CalculatorFormTest::insertsAtTheCaret() {
+    QFETCH(QString, text);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionEnd);
+    QFETCH(QString, operation);
+    QFETCH(QString, expected);
+
+    // A double-click on the list and the "Выбор" button do the same.
+    setExpression(text, selectionStart, selectionEnd);
+    doubleClickOperation(operation);
+    QCOMPARE(expression()->toPlainText(), expected);
+
+    setExpression(text, selectionStart, selectionEnd);
+    click("cmdOp");
+    QCOMPARE(expression()->toPlainText(), expected);
+}
+
+void CalculatorFormTest::leavesTheCaretAtTheStartAfterAnInsertion() {
+    setExpression("2*");
+    doubleClickOperation("Sin");
+    QCOMPARE(expression()->textCursor().position(), 0);
+    QVERIFY(!expression()->textCursor().hasSelection());
+
+    doubleClickOperation("(");
+    QCOMPARE(expression()->toPlainText(), QStringLiteral(" ( 2* Sin "));
+}
+
+void CalculatorFormTest::insertsTwoBlanksWithoutAListSelection() {
+    setExpression("12", 1, 1);
+    click("cmdOp");
+    QCOMPARE(expression()->toPlainText(), QStringLiteral("1  2"));
+}
+
+void CalculatorFormTest::singleClickOnTheListOnlySelects() {
+    setExpression("7");
+    QListWidgetItem* item = operations()->item(2);
+    QTest::mouseClick(operations()->viewport(), Qt::LeftButton, {},
+                      operations()->visualItemRect(item).center());
+    QCOMPARE(operations()->currentRow(), 2);
+    QCOMPARE(expression()->toPlainText(), QStringLiteral("7"));
+}
+
+void CalculatorFormTest::calculatesWithFifteenDigits() {
+    calculate("2/3");
+    QCOMPARE(result()->text(), QStringLiteral("0,666666666666667"));
+    QCOMPARE(expression()->toPlainText(), QStringLiteral("2/3"));
+    QVERIFY(recording_->messages.shown.isEmpty());
+    QCOMPARE(form_->postfix(), QStringLiteral("2 3 / "));
+
+    calculate("SIN(PI/2) + 2,5");
+    QCOMPARE(result()->text(), QStringLiteral("3,5"));
+}
+
+void CalculatorFormTest::reportsAFailureWithoutIcon_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("division by zero") << "1/0"
+                                      << "Evaluate"
+                                      << "Error: 2. Деление на ноль";
+    QTest::newRow("not a number") << "abc"
+                                  << "Evaluate"
+                                  << "Error: 1. Операнд не является числом";
+    QTest::newRow("empty expression") << ""
+                                      << "Evaluate"
+                                      << "Error: 1. Операнд не является числом";
+}
+
+void CalculatorFormTest::reportsAFailureWithoutIcon() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+
+    result()->setText("earlier");
+    calculate(text);
+    QCOMPARE(recording_->messages.shown.size(), 1);
+    const RecordingMessages::Message& shown = recording_->messages.shown.front();
+    QCOMPARE(shown.title, title);
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.icon, platform::MessageIcon::None);
+    QCOMPARE(result()->text(), QStringLiteral("0"));  // what Evaluate returned
+}
+
+void CalculatorFormTest::expressionCeKeepsTheResultAndSlots() {
+    calculate("6*7");
+    click("c1");
+    click("Command1");
+    QVERIFY(expression()->toPlainText().isEmpty());
+    QCOMPARE(result()->text(), QStringLiteral("42"));
+    QCOMPARE(slot(1)->text(), QStringLiteral("42"));
+
+    click("c2");  // the result stays storable
+    QCOMPARE(slot(2)->text(), QStringLiteral("42"));
+}
+
+void CalculatorFormTest::recallsAStoredResult_data() {
+    QTest::addColumn<QString>("stored");  // the expression whose result is stored
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>(
+        "before");  // the expression the slot is recalled into, caret at its end
+    QTest::addColumn<QString>("recalled");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("decimal comma") << "5/2"
+                                   << "2,5"
+                                   << ""
+                                   << " 2,5 "
+                                   << "2,5";
+    QTest::newRow("negative after a product") << "0-5"
+                                              << "-5"
+                                              << "2*"
+                                              << "2* -5 "
+                                              << "-10";
+    QTest::newRow("fifteen digits") << "1/3"
+                                    << "0,333333333333333"
+                                    << "3*"
+                                    << "3* 0,333333333333333 "
+                                    << "0,999999999999999";
+}
+
+void CalculatorFormTest::recallsAStoredResult() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, before);
+    QFETCH(QString, recalled);
+    QFETCH(QString, value);
+
+    for (int number = 1; number <= 6; ++number) {
+        calculate(stored);
+        QCOMPARE(result()->text(), shown);
+        click(QStringLiteral("c%1").arg(number));
+        QCOMPARE(slot(number)->text(), shown);
+
+        setExpression(before);
+        QTest::mouseClick(slot(number), Qt::LeftButton);
+        QCOMPARE(expression()->toPlainText(), recalled);
+        click("cmdCalc");
+        QCOMPARE(result()->text(), value);
+    }
+    QVERIFY(recording_->messages.shown.isEmpty());
+}
+
+void CalculatorFormTest::exponentWithSignDoesNotComeBack() {
+    calculate("1/100000");
+    QCOMPARE(result()->text(), QStringLiteral("1E-05"));
+    click("c6");
+    setExpression("");
+    QTest::mouseClick(slot(6), Qt::LeftButton);
+    QCOMPARE(expression()->toPlainText(), QStringLiteral(" 1E-05 "));
+
+    click("cmdCalc");
+    // The sign splits "1E-05" into "1e", "-" and "05"; "1e" is no number.
+    QVERIFY(result()->text() != QStringLiteral("1E-05"));
+    QCOMPARE(recording_->messages.shown.size(), 1);
+    QCOMPARE(recording_->messages.shown.front().title, QStringLiteral("Evaluate"));
+}
+
+void CalculatorFormTest::storingAnEmptyResultEmptiesTheSlot() {
+    click("c3");  // before any calculation
+    QVERIFY(slot(3)->text().isEmpty());
+    setExpression("1");
+    QTest::mouseClick(slot(3), Qt::LeftButton);
+    QCOMPARE(expression()->toPlainText(), QStringLiteral("1  "));
+
+    calculate("8");
+    click("c3");
+    result()->clear();
+    click("c3");
+    QVERIFY(slot(3)->text().isEmpty());
+}
+
+void CalculatorFormTest::storesATypedResultUnchanged() {
+    const QString typed = QStringLiteral(" <b>7</b> & x ");
+    result()->setFocus();
+    QTest::keyClicks(result(), typed);
+    click("c5");
+    QCOMPARE(slot(5)->text(), typed);
+
+    setExpression("");
+    QTest::mouseClick(slot(5), Qt::LeftButton);
+    QCOMPARE(expression()->toPlainText(), QStringLiteral(" ") + typed + QStringLiteral(" "));
+}
+
+void CalculatorFormTest::frameCeClearsAllSlots() {
+    calculate("9");
+    for (int number = 1; number <= 6; ++number) click(QStringLiteral("c%1").arg(number));
+    click("Command2");
+    for (int number = 1; number <= 6; ++number) QVERIFY(slot(number)->text().isEmpty());
+    QCOMPARE(result()->text(), QStringLiteral("9"));
+    QCOMPARE(expression()->toPlainText(), QStringLiteral("9"));
+}
+
+void CalculatorFormTest::noteFieldsAreNeverTouched() {
+    QStringList notes;
+    for (int index = 0; index < 6; ++index) {
+        notes << QStringLiteral("note %1: x=2,5").arg(index);
+        auto* note = control<QLineEdit>(QStringLiteral("Text2(%1)").arg(index));
+        note->setFocus();
+        QTest::keyClicks(note, notes.back());
+    }
+
+    calculate("1+1");
+    for (int number = 1; number <= 6; ++number) {
+        click(QStringLiteral("c%1").arg(number));
+        QTest::mouseClick(slot(number), Qt::LeftButton);
+    }
+    click("Command2");
+    click("Command1");
+    click("cmdCalc");
+
+    for (int index = 0; index < 6; ++index) {
+        QCOMPARE(control<QLineEdit>(QStringLiteral("Text2(%1)").arg(index))->text(), notes[index]);
+    }
+}
+
+void CalculatorFormTest::helpOpensTheHtmlPageMaximised() {
+    click("Command4");
+    QCOMPARE(recording_->shell.launches.size(), 1);
+    QCOMPARE(recording_->shell.launches.front().path,
+             QDir::toNativeSeparators(QStringLiteral("/opt/numrik/Numrik.html")));
+    QCOMPARE(recording_->shell.launches.front().state, platform::WindowState::Maximized);
+    QVERIFY(recording_->messages.shown.isEmpty());
+    QCOMPARE(recording_->exits, 0);
+}
+
+void CalculatorFormTest::exitButtonEndsTheProgram() {
+    click("Command3");
+    QCOMPARE(recording_->exits, 1);
+    QVERIFY(recording_->shell.launches.isEmpty());
+    QVERIFY(recording_->messages.shown.isEmpty());
+}
+
+void CalculatorFormTest::mouseOverTheFreeSurfaceFocusesTheExpression() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    operations()->setFocus();
+
+    const auto moveTo = [this](QPoint position) {
+        QMouseEvent move(QEvent::MouseMove, position, form_->mapToGlobal(position), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &move);
+    };
+    moveTo(control<QWidget>("Label7")->geometry().center());  // over a control: not the form's
+    QCOMPARE(QApplication::focusWidget(), operations());
+
+    moveTo(QPoint(3, 100));  // left of "Результат:", under "Выбор"
+    QCOMPARE(QApplication::focusWidget(), expression());
+}
+
+QTEST_MAIN(CalculatorFormTest)
+#include "calculator_form_test.moc"
