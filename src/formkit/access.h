@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -21,6 +22,15 @@ namespace formkit {
 // box's current text, the caption of a label, button or frame, the text of a
 // list box's selected row (empty when none).
 QString controlText(const QWidget& control);
+
+// The background of a text box, combo box or list box: the menu colour when
+// disabled, the window colour when enabled. Fixed at the desktop's standard
+// colours (#F0F0F0 and white), so a form looks the same under every style.
+QColor fieldBackground(bool enabled);
+
+// Enables or disables a control; a text box, combo box or list box also takes
+// the matching background. The forms use it at load as well as in writes.
+void setFieldEnabled(QWidget& control, bool enabled);
 
 // Applies one write to a control. A disabled text box, combo box or list box
 // takes the disabled background (the menu colour), an enabled one the window

@@ -16,6 +16,9 @@ public:
     explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
 signals:
     void selected();
+
+private:
+    bool checkedWhenPressed_ = false;
 };
 
 // A single-selection list box whose `picked` event is raised once for each
@@ -26,18 +29,30 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
+    // Selects the row and raises `picked`; a row out of range does nothing.
     void pick(int row);
 signals:
     void picked(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool pressedOnRow_ = false;
 };
 
-// A label with a click event.
+// A label with a click event, raised when the mouse button is released over it.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
 signals:
     void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace formkit

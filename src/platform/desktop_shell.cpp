@@ -8,8 +8,7 @@
 namespace platform {
 
 void DesktopShell::open(const QString& path, WindowState state) {
-    if (state == WindowState::Maximized && native::openMaximized(path))
-        return;
+    if (state == WindowState::Maximized && native::openMaximized(path)) return;
     if (native::isProgram(path))
         QProcess::startDetached(path, {});
     else

@@ -10,7 +10,8 @@ namespace {
 
 // Desktop calculators in the order they are preferred.
 constexpr std::array calculators = {
-    "gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk", "galculator", "mate-calc", "xcalc",
+    "gnome-calculator", "kcalc",     "qalculate-qt", "qalculate-gtk",
+    "galculator",       "mate-calc", "xcalc",
 };
 
 }  // namespace
@@ -25,8 +26,7 @@ bool openMaximized(const QString&) { return false; }
 std::optional<QString> systemCalculator() {
     for (const char* name : calculators) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty())
-            return found;
+        if (!found.isEmpty()) return found;
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
-#include <windows.h>
-
+// clang-format off
+#include <windows.h>  // before shellapi.h, which needs its types
 #include <shellapi.h>
+// clang-format on
 
 #include <QDir>
 #include <string>

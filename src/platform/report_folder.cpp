@@ -18,11 +18,9 @@ bool canCreateFilesIn(const QString& folder) {
 }  // namespace
 
 QString reportFolder(const QString& programFolder) {
-    if (canCreateFilesIn(programFolder))
-        return programFolder;
+    if (canCreateFilesIn(programFolder)) return programFolder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        return {};
+    if (documents.isEmpty()) return {};
     const QString folder = QDir(documents).filePath(QStringLiteral("Tarvik"));
     return QDir().mkpath(folder) ? QDir::toNativeSeparators(folder) : QString();
 }

@@ -14,8 +14,7 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Close)
-            return false;
+        if (event->type() != QEvent::Close) return false;
         event->ignore();
         return true;
     }
@@ -35,8 +34,7 @@ Qt::WindowFlags customized(Qt::WindowFlags flags) {
 void setFlags(QWidget& window, Qt::WindowFlags flags) {
     const bool shown = window.isVisible();
     window.setWindowFlags(flags);
-    if (shown)
-        window.show();
+    if (shown) window.show();
 }
 
 }  // namespace

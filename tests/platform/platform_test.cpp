@@ -28,9 +28,15 @@ void PlatformTest::inFolderJoinsWithTheNativeSeparator_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("joined");
-    QTest::newRow("absolute") << "/opt/tarvik" << "Tarvik.hlp" << "/opt/tarvik/Tarvik.hlp";
-    QTest::newRow("relative") << "bin" << "tarvik.txt" << "bin/tarvik.txt";
-    QTest::newRow("drive") << "C:/Programs" << "Numrik.exe" << "C:/Programs/Numrik.exe";
+    QTest::newRow("absolute") << "/opt/tarvik"
+                              << "Tarvik.hlp"
+                              << "/opt/tarvik/Tarvik.hlp";
+    QTest::newRow("relative") << "bin"
+                              << "tarvik.txt"
+                              << "bin/tarvik.txt";
+    QTest::newRow("drive") << "C:/Programs"
+                           << "Numrik.exe"
+                           << "C:/Programs/Numrik.exe";
 }
 
 void PlatformTest::inFolderJoinsWithTheNativeSeparator() {
@@ -56,8 +62,8 @@ void PlatformTest::calculatorIsTheFirstFoundOnThePath_data() {
     QTest::newRow("one") << QStringList{"galculator"} << QStringList{} << "galculator";
     QTest::newRow("preferred first")
         << QStringList{"xcalc", "galculator", "kcalc"} << QStringList{} << "kcalc";
-    QTest::newRow("not executable") << QStringList{"galculator"} << QStringList{"kcalc"}
-                                    << "galculator";
+    QTest::newRow("not executable")
+        << QStringList{"galculator"} << QStringList{"kcalc"} << "galculator";
     QTest::newRow("unknown program") << QStringList{"calc"} << QStringList{} << QString();
 }
 
@@ -75,13 +81,10 @@ void PlatformTest::calculatorIsTheFirstFoundOnThePath() {
         QFile file(bin.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
-        if (executable)
-            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        if (executable) file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     };
-    for (const QString& name : programs)
-        createIn(name, true);
-    for (const QString& name : plainFiles)
-        createIn(name, false);
+    for (const QString& name : programs) createIn(name, true);
+    for (const QString& name : plainFiles) createIn(name, false);
 
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", bin.path().toLocal8Bit());
@@ -121,13 +124,10 @@ void PlatformTest::closeCommandStaysRemovedWhateverTheOrder() {
     QFETCH(bool, fixedFirst);
     QFETCH(bool, shownFirst);
     QWidget window;
-    if (shownFirst)
-        window.show();
-    if (fixedFirst)
-        makeFixedDialogFrame(window);
+    if (shownFirst) window.show();
+    if (fixedFirst) makeFixedDialogFrame(window);
     removeCloseCommand(window);
-    if (!fixedFirst)
-        makeFixedDialogFrame(window);
+    if (!fixedFirst) makeFixedDialogFrame(window);
 
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));

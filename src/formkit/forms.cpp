@@ -1,0 +1,68 @@
+#include <QAbstractButton>
+
+#include "formkit/access.h"
+#include "platform/messages.h"
+
+namespace formkit {
+
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Forms::Forms(QString defaultForm) : defaultForm_(std::move(defaultForm)) {}
+
+void Forms::add(QWidget& window) { windows_.append(&window); }
+
+QWidget* Forms::form(const QString& name) const {
+    for (const QPointer<QWidget>& window : windows_) {
+        if (window && window->objectName() == name) return window;
+    }
+    return nullptr;
+}
+
+// "Form1.Text7" names a control of Form1; a name without a dot ("Text2(4)")
+// one of the default form.
+QWidget* Forms::control(std::string_view qualifiedName) const {
+    const QString name = toQString(qualifiedName);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString formName = dot < 0 ? defaultForm_ : name.left(dot);
+    const QString controlName = dot < 0 ? name : name.mid(dot + 1);
+    QWidget* window = formName.isEmpty() || controlName.isEmpty() ? nullptr : form(formName);
+    return window ? window->findChild<QWidget*>(controlName) : nullptr;
+}
+
+std::string Forms::text(std::string_view control) const {
+    if (const QWidget* widget = this->control(control)) return controlText(*widget).toStdString();
+    qWarning("formkit: no control %s to read", qPrintable(toQString(control)));
+    return {};
+}
+
+bool Forms::selected(std::string_view control) const {
+    const auto* button = qobject_cast<const QAbstractButton*>(this->control(control));
+    return button && button->isChecked();
+}
+
+void Forms::apply(const fields::Writes& writes) const {
+    for (const fields::Write& write : writes) {
+        QWidget* widget = control(write.control);
+        Q_ASSERT_X(widget, "Forms::apply", write.control.c_str());
+        if (!widget) {
+            qWarning("formkit: no control %s to write", write.control.c_str());
+            continue;
+        }
+        applyWrite(*widget, write);
+    }
+}
+
+void Forms::apply(const fields::Outcome& outcome, platform::Messages& messages) const {
+    apply(outcome.writes);
+    if (outcome.message)
+        messages.show(QStringLiteral("сообщение"), QString::fromStdString(*outcome.message),
+                      platform::MessageIcon::Information);
+}
+
+}  // namespace formkit

@@ -1,0 +1,204 @@
+#include "formkit/controls.h"
+
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using formkit::ClickLabel;
+using formkit::ListBox;
+using formkit::OptionButton;
+
+// Drives the controls as a user would, on a shown window, and counts their events.
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void optionSelectedOncePerSelection();
+    void optionClearedRaisesNothing();
+    void optionReselectedByTheUser_data();
+    void optionReselectedByTheUser();
+
+    void listPickedOncePerMouseClick();
+    void listPickedByArrowKeys();
+    void listDoubleClickIsOnePick();
+    void listRowsSetByCodeRaiseNothing();
+    void listPickIsTheUsersSelection();
+
+    void labelClickedOnReleaseInside();
+
+private:
+    QPoint rowCentre(int row) const;
+    // On the indicator: the button is wider than its caption, and only the
+    // indicator and the caption take clicks.
+    static void clickOption(OptionButton* option) {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    }
+
+    std::unique_ptr<QWidget> window_;
+    OptionButton* first_ = nullptr;
+    OptionButton* second_ = nullptr;
+    ListBox* list_ = nullptr;
+    ClickLabel* label_ = nullptr;
+};
+
+void ControlsTest::init() {
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    first_ = new OptionButton("прямая");
+    second_ = new OptionButton("кривая");
+    list_ = new ListBox;
+    list_->addItems({"+", "-", "*", "-"});
+    label_ = new ClickLabel;
+    label_->setText("Postfix");
+    for (QWidget* control : std::initializer_list<QWidget*>{first_, second_, list_, label_})
+        layout->addWidget(control);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void ControlsTest::cleanup() { window_.reset(); }
+
+QPoint ControlsTest::rowCentre(int row) const {
+    return list_->visualItemRect(list_->item(row)).center();
+}
+
+void ControlsTest::optionSelectedOncePerSelection() {
+    QSignalSpy firstSelected(first_, &OptionButton::selected);
+    QSignalSpy secondSelected(second_, &OptionButton::selected);
+
+    first_->setChecked(true);
+    QCOMPARE(firstSelected.count(), 1);
+    first_->setChecked(true);  // already selected: no change, no event
+    QCOMPARE(firstSelected.count(), 1);
+
+    clickOption(second_);
+    QCOMPARE(secondSelected.count(), 1);
+    QVERIFY(!first_->isChecked());
+    QCOMPARE(firstSelected.count(), 1);
+
+    QTest::keyClick(first_, Qt::Key_Space);
+    QCOMPARE(firstSelected.count(), 2);
+    QCOMPARE(secondSelected.count(), 1);
+}
+
+void ControlsTest::optionClearedRaisesNothing() {
+    second_->setChecked(true);
+    QSignalSpy secondSelected(second_, &OptionButton::selected);
+    first_->click();
+    QVERIFY(!second_->isChecked());
+    QCOMPARE(secondSelected.count(), 0);
+}
+
+void ControlsTest::optionReselectedByTheUser_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("mouse") << 0;
+    QTest::newRow("keyboard") << 1;
+    QTest::newRow("click()") << 2;
+}
+
+void ControlsTest::optionReselectedByTheUser() {
+    QFETCH(int, way);
+    first_->setChecked(true);
+    QSignalSpy selected(first_, &OptionButton::selected);
+    for (int clicks = 1; clicks <= 2; ++clicks) {
+        if (way == 0)
+            clickOption(first_);
+        else if (way == 1)
+            QTest::keyClick(first_, Qt::Key_Space);
+        else
+            first_->click();
+        QCOMPARE(selected.count(), clicks);
+        QVERIFY(first_->isChecked());
+    }
+}
+
+void ControlsTest::listPickedOncePerMouseClick() {
+    QSignalSpy picked(list_, &ListBox::picked);
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.last().at(0).toInt(), 1);
+    QCOMPARE(list_->currentRow(), 1);
+
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QCOMPARE(picked.count(), 2);
+    QCOMPARE(picked.last().at(0).toInt(), 1);
+
+    const QPoint belowRows = list_->visualItemRect(list_->item(3)).bottomLeft() + QPoint(2, 20);
+    QVERIFY(!list_->itemAt(belowRows));
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, belowRows);
+    QCOMPARE(picked.count(), 2);
+
+    QTest::mouseClick(list_->viewport(), Qt::RightButton, {}, rowCentre(2));
+    QCOMPARE(picked.count(), 2);
+}
+
+void ControlsTest::listPickedByArrowKeys() {
+    list_->setCurrentRow(2);
+    list_->setFocus();
+    QSignalSpy picked(list_, &ListBox::picked);
+
+    QTest::keyClick(list_, Qt::Key_Down);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.last().at(0).toInt(), 3);
+
+    QTest::keyClick(list_, Qt::Key_Down);  // already on the last row
+    QCOMPARE(picked.count(), 1);
+
+    QTest::keyClick(list_, Qt::Key_Up);
+    QCOMPARE(picked.count(), 2);
+    QCOMPARE(picked.last().at(0).toInt(), 2);
+    QCOMPARE(list_->selectedItems(), QList<QListWidgetItem*>{list_->item(2)});
+}
+
+// Sent through the window as the windowing system would, so that the
+// second press becomes the double click.
+void ControlsTest::listDoubleClickIsOnePick() {
+    QSignalSpy picked(list_, &ListBox::picked);
+    QSignalSpy doubleClicked(list_, &QListWidget::itemDoubleClicked);
+    const QPoint inWindow = list_->viewport()->mapTo(window_.get(), rowCentre(2));
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {}, inWindow);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.last().at(0).toInt(), 2);
+    QCOMPARE(doubleClicked.count(), 1);
+}
+
+void ControlsTest::listRowsSetByCodeRaiseNothing() {
+    QSignalSpy picked(list_, &ListBox::picked);
+    list_->setCurrentRow(0);
+    list_->setCurrentRow(3);
+    list_->clearSelection();
+    QCOMPARE(picked.count(), 0);
+}
+
+void ControlsTest::listPickIsTheUsersSelection() {
+    QSignalSpy picked(list_, &ListBox::picked);
+    list_->pick(2);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.last().at(0).toInt(), 2);
+    QCOMPARE(list_->currentRow(), 2);
+    QVERIFY(list_->item(2)->isSelected());
+
+    list_->pick(2);
+    QCOMPARE(picked.count(), 2);
+
+    list_->pick(4);
+    list_->pick(-1);
+    QCOMPARE(picked.count(), 2);
+    QCOMPARE(list_->currentRow(), 2);
+}
+
+void ControlsTest::labelClickedOnReleaseInside() {
+    QSignalSpy clicked(label_, &ClickLabel::clicked);
+    QTest::mouseClick(label_, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+
+    QTest::mousePress(label_, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QTest::mouseRelease(label_, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(clicked.count(), 1);
+}
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
