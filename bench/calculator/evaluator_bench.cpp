@@ -39,6 +39,7 @@ struct LongCase {
 };
 
 // Megabyte expressions, evaluated or refused (the failures go to the silent reporter).
+// clang-format off
 const std::array kLongCases{
     LongCase{"LongSum",          "1+",   "1"},
     LongCase{"LongDigits",       "1",    ""},
@@ -46,6 +47,7 @@ const std::array kLongCases{
     LongCase{"LongFunctions",    "sin ", "1"},
     LongCase{"LongIgnoredTerms", "1 ",   ""},
 };
+// clang-format on
 
 void NumrikLong(benchmark::State& state, const LongCase& bench) {
     SilentReporter reporter;

@@ -1,7 +1,6 @@
 #include "calculator/evaluator_failures.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "numeric/failure.h"
@@ -16,17 +15,19 @@ struct FailureEntry {
 };
 
 // Keep FAILURES.md in step with this table.
-constexpr std::array kFailures{
-    FailureEntry{EvaluatorFailure::NotANumber,           1, "Операнд не является числом"},
-    FailureEntry{EvaluatorFailure::DivisionByZero,       2, "Деление на ноль"},
-    FailureEntry{EvaluatorFailure::Overflow,             3, "Переполнение"},
-    FailureEntry{EvaluatorFailure::NonPositiveLogarithm, 4, "Логарифм неположительного числа"},
-    FailureEntry{EvaluatorFailure::NegativeBase,         5, "Дробная степень отрицательного числа"},
-    FailureEntry{EvaluatorFailure::InvalidOperation,     6, "Недопустимая операция"},
-    FailureEntry{EvaluatorFailure::ResultStackFull,      7, "Стек результатов переполнен: более 201 значения"},
-    FailureEntry{EvaluatorFailure::NestingTooDeep,       8, "Выражение вложено глубже 1000 уровней"},
-    FailureEntry{EvaluatorFailure::OutOfMemory,          9, "Недостаточно памяти"},
+// clang-format off
+constexpr FailureEntry kFailures[] = {
+    {EvaluatorFailure::NotANumber,           1, "Операнд не является числом"},
+    {EvaluatorFailure::DivisionByZero,       2, "Деление на ноль"},
+    {EvaluatorFailure::Overflow,             3, "Переполнение"},
+    {EvaluatorFailure::NonPositiveLogarithm, 4, "Логарифм неположительного числа"},
+    {EvaluatorFailure::NegativeBase,         5, "Дробная степень отрицательного числа"},
+    {EvaluatorFailure::InvalidOperation,     6, "Недопустимая операция"},
+    {EvaluatorFailure::ResultStackFull,      7, "Стек результатов переполнен: более 201 значения"},
+    {EvaluatorFailure::NestingTooDeep,       8, "Выражение вложено глубже 1000 уровней"},
+    {EvaluatorFailure::OutOfMemory,          9, "Недостаточно памяти"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -38,13 +39,17 @@ std::string failureText(EvaluatorFailure failure) {
 EvaluatorFailure fromNumeric(const numeric::Failure& failure) noexcept {
     if (failure.kind() == numeric::FailureKind::Conversion) return EvaluatorFailure::NotANumber;
     switch (failure.error()) {
-        case numeric::ArithmeticError::DivisionByZero: return EvaluatorFailure::DivisionByZero;
-        case numeric::ArithmeticError::NegativeBase: return EvaluatorFailure::NegativeBase;
+        case numeric::ArithmeticError::DivisionByZero:
+            return EvaluatorFailure::DivisionByZero;
+        case numeric::ArithmeticError::NegativeBase:
+            return EvaluatorFailure::NegativeBase;
         case numeric::ArithmeticError::NonPositiveLogarithm:
             return EvaluatorFailure::NonPositiveLogarithm;
-        case numeric::ArithmeticError::InvalidOperation: return EvaluatorFailure::InvalidOperation;
+        case numeric::ArithmeticError::InvalidOperation:
+            return EvaluatorFailure::InvalidOperation;
         case numeric::ArithmeticError::Overflow:
-        case numeric::ArithmeticError::CurrencyRange: return EvaluatorFailure::Overflow;
+        case numeric::ArithmeticError::CurrencyRange:
+            return EvaluatorFailure::Overflow;
     }
     return EvaluatorFailure::InvalidOperation;
 }

@@ -54,9 +54,15 @@ bool CExpressionEvaluator::GetNextToken(std::string& token, std::string& separat
     while (goOn && readIndex_ < sourceLength_) {
         currentCharacter_ = tokenSource_[readIndex_];
         switch (CharType()) {
-            case CharClass::WhiteSpace: goOn = HandleWhiteSpace(); break;
-            case CharClass::Separator: goOn = HandleSeparator(separator); break;
-            case CharClass::TokenCharacter: goOn = HandleToken(); break;
+            case CharClass::WhiteSpace:
+                goOn = HandleWhiteSpace();
+                break;
+            case CharClass::Separator:
+                goOn = HandleSeparator(separator);
+                break;
+            case CharClass::TokenCharacter:
+                goOn = HandleToken();
+                break;
         }
     }
     token.assign(tokenUnderConstruction_);

@@ -57,7 +57,8 @@ double CExpressionEvaluator::Evaluate() {
     } catch (const numeric::Failure& failure) {
         reporter_.report("Evaluate", calculator::failureText(calculator::fromNumeric(failure)));
     } catch (const std::bad_alloc&) {
-        reporter_.report("Evaluate", calculator::failureText(calculator::EvaluatorFailure::OutOfMemory));
+        reporter_.report("Evaluate",
+                         calculator::failureText(calculator::EvaluatorFailure::OutOfMemory));
     }
     return 0;
 }

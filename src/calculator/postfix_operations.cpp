@@ -17,6 +17,7 @@ struct Constant {
     double value;
 };
 
+// clang-format off
 constexpr std::array kOperators{
     Operator{'+', Level::Additive,       numeric::Add},
     Operator{'-', Level::Additive,       numeric::Subtract},
@@ -25,7 +26,9 @@ constexpr std::array kOperators{
     Operator{'%', Level::Multiplicative, Remainder},
     Operator{'^', Level::Multiplicative, numeric::Power},
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array kFunctions{
     NamedFunction{"sin", numeric::Sine},
     NamedFunction{"cos", numeric::Cosine},
@@ -34,12 +37,15 @@ constexpr std::array kFunctions{
     NamedFunction{"exp", numeric::Exponential},
     NamedFunction{"log", numeric::Logarithm},
 };
+// clang-format on
 
 // Deliberately short: pi to 15 significant digits and e to 7, as the calculator always had them.
+// clang-format off
 constexpr std::array kConstants{
     Constant{"pi", 3.14159265358979},
     Constant{"e",  2.718282},
 };
+// clang-format on
 
 constexpr const char* kRemainder = "остаток от деления";
 

@@ -99,14 +99,22 @@ TEST_P(NestingTest, DeeperNestingIsRefusedAndTheEvaluatorGoesOn) {
     EXPECT_EQ(evaluator.Evaluate(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, NestingTest,
-    testing::Values(Nesting{"Parentheses",         "(",    ")", 1},
-                    Nesting{"Functions",           "sin ", "",  1},
-                    Nesting{"NegatedGroups",       "-(",   ")", 1},
-                    Nesting{"FunctionsOfGroups",   "sin(", ")", 2},
-                    Nesting{"UnclosedParentheses", "(",    "",  1}),
-    [](const testing::TestParamInfo<Nesting>& info) { return std::string(info.param.name); });
+// clang-format off
+const Nesting kNestings[] = {
+    {"Parentheses",         "(",    ")", 1},
+    {"Functions",           "sin ", "",  1},
+    {"NegatedGroups",       "-(",   ")", 1},
+    {"FunctionsOfGroups",   "sin(", ")", 2},
+    {"UnclosedParentheses", "(",    "",  1},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NestingTest, testing::ValuesIn(kNestings),
+                         [](const testing::TestParamInfo<Nesting>& info) {
+                             return std::string(info.param.name);
+                         });
+
+using namespace failure_text;
 
 constexpr std::size_t kMegabyte = 1 << 20;
 
@@ -140,16 +148,21 @@ TEST_P(LongFailureTest, AMegabyteExpressionIsRefusedWithOneMessage) {
     EXPECT_EQ(reporter.messages, GetParam().messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, LongFailureTest,
-    testing::Values(
-        LongFailure{"DigitsBeyondTheDoubleRange", "1",    {{"Evaluate", failure_text::kNotANumber}}},
-        LongFailure{"OpenParentheses",            "(",    {{"ParseFactor", failure_text::kNestingTooDeep}}},
-        LongFailure{"FunctionNames",              "sin ", {{"ParseFactor", failure_text::kNestingTooDeep}}},
-        LongFailure{"CloseParentheses",           ")",    {{"Evaluate", failure_text::kNotANumber}}},
-        LongFailure{"Minuses",                    "-",    {{"Evaluate", failure_text::kNotANumber}}},
-        LongFailure{"SumOfWords",                 "abc+", {{"Evaluate", failure_text::kNotANumber}}},
-        LongFailure{"Quotients",                  "1/0/", {{"Evaluate", failure_text::kDivisionByZero}}}),
-    [](const testing::TestParamInfo<LongFailure>& info) { return std::string(info.param.name); });
+// clang-format off
+const LongFailure kLongFailures[] = {
+    {"DigitsBeyondTheDoubleRange", "1",    {{"Evaluate", kNotANumber}}},
+    {"OpenParentheses",            "(",    {{"ParseFactor", kNestingTooDeep}}},
+    {"FunctionNames",              "sin ", {{"ParseFactor", kNestingTooDeep}}},
+    {"CloseParentheses",           ")",    {{"Evaluate", kNotANumber}}},
+    {"Minuses",                    "-",    {{"Evaluate", kNotANumber}}},
+    {"SumOfWords",                 "abc+", {{"Evaluate", kNotANumber}}},
+    {"Quotients",                  "1/0/", {{"Evaluate", kDivisionByZero}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LongFailureTest, testing::ValuesIn(kLongFailures),
+                         [](const testing::TestParamInfo<LongFailure>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

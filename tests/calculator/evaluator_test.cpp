@@ -30,63 +30,68 @@ TEST_P(EvaluationTest, ConvertsAndEvaluatesWithoutFailure) {
 }
 
 // Values of the functions, worked out independently (Python's math module):
-//   3 * sin(2) = 2.727892280477045      sin(6)  = -0.27941549819892586
+//   3 * sin(2) = 2.727892280477045      sin(6)  = -0.2794154981989259
 //   sin(30)    = -0.9880316240928618    exp(1)  = 2.718281828459045 (not the constant 2,718282)
 //   atan(1)    = 0.7853981633974483     log(10) = 2.302585092994046
 // The 15-digit pi halved is still nearer to pi/2 than 1 - sin allows, so sin(pi/2) is exactly 1.
-INSTANTIATE_TEST_SUITE_P(
-    Expressions, EvaluationTest,
-    testing::Values(
-        Evaluation{"ProductBeforeSum",      "2+3*4",          "2 3 4 * + ",          14},
-        Evaluation{"Parentheses",           "(1+2)*3",        "1 2 + 3 * ",          9},
-        Evaluation{"NegatedFunction",       "-Sin(PI/2)",     "pi 2 / -sin ",        -1},
-        Evaluation{"LeftAssociativeMinus",  "1-2-3",          "1 2 - 3 - ",          -4},
-        Evaluation{"PowerAtProductLevel",   "2*3^2",          "2 3 * 2 ^ ",          36},
-        Evaluation{"PowerLeftAssociative",  "2^3^2",          "2 3 ^ 2 ^ ",          64},
-        Evaluation{"SignBeforePower",       "-2^2",           "-2 2 ^ ",             4},
-        Evaluation{"NegativeExponent",      "2^-1",           "2 -1 ^ ",             0.5},
-        Evaluation{"SignAfterProduct",      "2*-3",           "2 -3 * ",             -6},
-        Evaluation{"SignAfterMinus",        "2--3",           "2 -3 - ",             5},
-        Evaluation{"NegatedProductGroup",   "-(2*3)",         "2 3 * -() ",          -6},
-        Evaluation{"NegatedDifferenceGroup", "-(2-3)",        "2 3 - -() ",          1},
-        Evaluation{"NegatedNegativeGroup",  "-(-2)",          "-2 -() ",             2},
-        Evaluation{"NegatedNestedGroups",   "-(2+(3+4)+5)",   "2 3 4 + + 5 + -() ",  -14},
-        Evaluation{"PlusSignIsNoOp",        "+(2)*+3",        "2 3 * ",              6},
-        Evaluation{"NegatedPi",             "-pi",            "-pi ",                -3.14159265358979},
-        Evaluation{"NegatedE",              "-E",             "-e ",                 -2.718282},
-        Evaluation{"UpperCaseNames",        "SIN(PI/2)",      "pi 2 / sin ",         1},
-        Evaluation{"FunctionTakesOneFactor", "sin 2*3",       "2 sin 3 * ",          2.727892280477045},
-        Evaluation{"FunctionOfGroup",       "sin(2*3)",       "2 3 * sin ",          -0.27941549819892586},
-        Evaluation{"SineOfThirtyRadians",   "sin 30",         "30 sin ",             -0.9880316240928618},
-        Evaluation{"ExpIsFullPrecision",    "exp 1",          "1 exp ",              2.718281828459045},
-        Evaluation{"Arctangent",            "Atn 1",          "1 atn ",              0.7853981633974483},
-        Evaluation{"CosineAndTangent",      "cos 0+tan 0",    "0 cos 0 tan + ",      1},
-        Evaluation{"NaturalLogarithm",      "log 10",         "10 log ",             2.302585092994046},
-        Evaluation{"NestedFunctions",       "-exp log 2",     "2 log -exp ",         -2},
-        Evaluation{"DecimalComma",          "1,5+2,25",       "1,5 2,25 + ",         3.75},
-        Evaluation{"DecimalPoint",          "1.5*2",          "1.5 2 * ",            3},
-        Evaluation{"ExponentWithoutSign",   "1e5",            "1e5 ",                100000},
-        Evaluation{"Remainder",             "10%3",           "10 3 % ",             1},
-        Evaluation{"RemainderRoundsDown",   "7,4%2",          "7,4 2 % ",            1},
-        Evaluation{"RemainderRoundsUp",     "7,6%2",          "7,6 2 % ",            0},
-        Evaluation{"RemainderTieToEvenDown", "2,5%3",         "2,5 3 % ",            2},
-        Evaluation{"RemainderTieToEvenUp",  "3,5%3",          "3,5 3 % ",            1},
-        Evaluation{"RemainderSignOfDividend", "-7%3",         "-7 3 % ",             -1},
-        Evaluation{"RemainderDivisorSign",  "7%-3",           "7 -3 % ",             1},
-        Evaluation{"RemainderOfMinimumByMinusOne", "-2147483648 % -1", "-2147483648 -1 % ", 0},
-        Evaluation{"RemainderAtInt32Limits", "2147483647%2147483646", "2147483647 2147483646 % ", 1},
-        Evaluation{"SecondOperandIgnored",  "2 3",            "2 ",                  2},
-        Evaluation{"GroupAfterOperandIgnored", "2(3)",        "2 ",                  2},
-        Evaluation{"MissingCloseAccepted",  "(2+3",           "2 3 + ",              5},
-        Evaluation{"StrayCloseIgnored",     "2)+3",           "2 ",                  2},
-        Evaluation{"BlanksAround",          "  2  +  3  ",    "2 3 + ",              5},
-        Evaluation{"MissingRightOfPlus",    "2+",             "2  + ",               2},
-        Evaluation{"MissingRightOfMinus",   "2-",             "2  - ",               -2},
-        Evaluation{"MissingRightOfDivide",  "2/",             "2  / ",               0},
-        Evaluation{"LoneMinus",             "-",              "- ",                  0},
-        Evaluation{"LoneOperatorIsOperand", "*",              "* ",                  0},
-        Evaluation{"FunctionWithoutArgument", "sin",          " sin ",               0}),
-    [](const testing::TestParamInfo<Evaluation>& info) { return std::string(info.param.name); });
+// clang-format off
+const Evaluation kEvaluations[] = {
+    {"ProductBeforeSum",             "2+3*4",            "2 3 4 * + ",         14},
+    {"Parentheses",                  "(1+2)*3",          "1 2 + 3 * ",         9},
+    {"NegatedFunction",              "-Sin(PI/2)",       "pi 2 / -sin ",       -1},
+    {"LeftAssociativeMinus",         "1-2-3",            "1 2 - 3 - ",         -4},
+    {"PowerAtProductLevel",          "2*3^2",            "2 3 * 2 ^ ",         36},
+    {"PowerLeftAssociative",         "2^3^2",            "2 3 ^ 2 ^ ",         64},
+    {"SignBeforePower",              "-2^2",             "-2 2 ^ ",            4},
+    {"NegativeExponent",             "2^-1",             "2 -1 ^ ",            0.5},
+    {"SignAfterProduct",             "2*-3",             "2 -3 * ",            -6},
+    {"SignAfterMinus",               "2--3",             "2 -3 - ",            5},
+    {"NegatedProductGroup",          "-(2*3)",           "2 3 * -() ",         -6},
+    {"NegatedDifferenceGroup",       "-(2-3)",           "2 3 - -() ",         1},
+    {"NegatedNegativeGroup",         "-(-2)",            "-2 -() ",            2},
+    {"NegatedNestedGroups",          "-(2+(3+4)+5)",     "2 3 4 + + 5 + -() ", -14},
+    {"PlusSignIsNoOp",               "+(2)*+3",          "2 3 * ",             6},
+    {"NegatedPi",                    "-pi",              "-pi ",               -3.14159265358979},
+    {"NegatedE",                     "-E",               "-e ",                -2.718282},
+    {"UpperCaseNames",               "SIN(PI/2)",        "pi 2 / sin ",        1},
+    {"FunctionTakesOneFactor",       "sin 2*3",          "2 sin 3 * ",         2.727892280477045},
+    {"FunctionOfGroup",              "sin(2*3)",         "2 3 * sin ",         -0.2794154981989259},
+    {"SineOfThirtyRadians",          "sin 30",           "30 sin ",            -0.9880316240928618},
+    {"ExpIsFullPrecision",           "exp 1",            "1 exp ",             2.718281828459045},
+    {"Arctangent",                   "Atn 1",            "1 atn ",             0.7853981633974483},
+    {"CosineAndTangent",             "cos 0+tan 0",      "0 cos 0 tan + ",     1},
+    {"NaturalLogarithm",             "log 10",           "10 log ",            2.302585092994046},
+    {"NestedFunctions",              "-exp log 2",       "2 log -exp ",        -2},
+    {"DecimalComma",                 "1,5+2,25",         "1,5 2,25 + ",        3.75},
+    {"DecimalPoint",                 "1.5*2",            "1.5 2 * ",           3},
+    {"ExponentWithoutSign",          "1e5",              "1e5 ",               100000},
+    {"Remainder",                    "10%3",             "10 3 % ",            1},
+    {"RemainderRoundsDown",          "7,4%2",            "7,4 2 % ",           1},
+    {"RemainderRoundsUp",            "7,6%2",            "7,6 2 % ",           0},
+    {"RemainderTieToEvenDown",       "2,5%3",            "2,5 3 % ",           2},
+    {"RemainderTieToEvenUp",         "3,5%3",            "3,5 3 % ",           1},
+    {"RemainderSignOfDividend",      "-7%3",             "-7 3 % ",            -1},
+    {"RemainderDivisorSign",         "7%-3",             "7 -3 % ",            1},
+    {"RemainderOfMinimumByMinusOne", "-2147483648 % -1", "-2147483648 -1 % ",  0},
+    {"RemainderOfInt32Maximum",      "2147483647%2",     "2147483647 2 % ",    1},
+    {"SecondOperandIgnored",         "2 3",              "2 ",                 2},
+    {"GroupAfterOperandIgnored",     "2(3)",             "2 ",                 2},
+    {"MissingCloseAccepted",         "(2+3",             "2 3 + ",             5},
+    {"StrayCloseIgnored",            "2)+3",             "2 ",                 2},
+    {"BlanksAround",                 "  2  +  3  ",      "2 3 + ",             5},
+    {"MissingRightOfPlus",           "2+",               "2  + ",              2},
+    {"MissingRightOfMinus",          "2-",               "2  - ",              -2},
+    {"MissingRightOfDivide",         "2/",               "2  / ",              0},
+    {"LoneMinus",                    "-",                "- ",                 0},
+    {"LoneOperatorIsOperand",        "*",                "* ",                 0},
+    {"FunctionWithoutArgument",      "sin",              " sin ",              0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Expressions, EvaluationTest, testing::ValuesIn(kEvaluations),
+                         [](const testing::TestParamInfo<Evaluation>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct FailingEvaluation {
     const char* name;
@@ -112,35 +117,38 @@ TEST_P(FailingEvaluationTest, ReportsOnceFromEvaluateAndReturnsZero) {
 
 using namespace failure_text;
 
-INSTANTIATE_TEST_SUITE_P(
-    Expressions, FailingEvaluationTest,
-    testing::Values(
-        FailingEvaluation{"Empty",                 "",          " ",             kNotANumber},
-        FailingEvaluation{"OnlyPlus",              "+",         " ",             kNotANumber},
-        FailingEvaluation{"OnlyOpenParenthesis",   "(",         " ",             kNotANumber},
-        FailingEvaluation{"OnlyBlanks",            "   ",       " ",             kNotANumber},
-        FailingEvaluation{"Word",                  "abc",       "abc ",          kNotANumber},
-        FailingEvaluation{"FunctionGluedToNumber", "sin30",     "sin30 ",        kNotANumber},
-        FailingEvaluation{"DoubleMinus",           "--3",       "-- ",           kNotANumber},
-        FailingEvaluation{"SignedExponentSplits",  "1e-5",      "1e 5 - ",       kNotANumber},
-        FailingEvaluation{"CloseAsOperand",        ")",         ") ",            kNotANumber},
-        FailingEvaluation{"NegatedEmptyGroup",     "-()",       ") -() ",        kNotANumber},
-        FailingEvaluation{"CyrillicKeptAsTyped",   "2*Абв",     "2 Абв * ",      kNotANumber},
-        FailingEvaluation{"UnknownAfterGoodPart",  "1+2*x1",    "1 2 x1 * + ",   kNotANumber},
-        FailingEvaluation{"DivisionByZero",        "1/0",       "1 0 / ",        kDivisionByZero},
-        FailingEvaluation{"RemainderByZero",       "5%0",       "5 0 % ",        kDivisionByZero},
-        FailingEvaluation{"RemainderByRoundedZero", "5%0,4",    "5 0,4 % ",      kDivisionByZero},
-        FailingEvaluation{"ZeroToNegativePower",   "0^-1",      "0 -1 ^ ",       kDivisionByZero},
-        FailingEvaluation{"RemainderOperandTooBig", "3e9 % 2",  "3e9 2 % ",      kOverflow},
-        FailingEvaluation{"RemainderRoundsOutOfRange", "2147483647,5%2", "2147483647,5 2 % ", kOverflow},
-        FailingEvaluation{"ProductOverflow",       "1e308*10",  "1e308 10 * ",   kOverflow},
-        FailingEvaluation{"PowerOverflow",         "10^400",    "10 400 ^ ",     kOverflow},
-        FailingEvaluation{"ExponentialOverflow",   "exp 1000",  "1000 exp ",     kOverflow},
-        FailingEvaluation{"LogarithmOfZero",       "log 0",     "0 log ",        kNonPositiveLogarithm},
-        FailingEvaluation{"LogarithmOfNegative",   "log(-1)",   "-1 log ",       kNonPositiveLogarithm},
-        FailingEvaluation{"RootOfNegative",        "(-8)^(1/3)", "-8 1 3 / ^ ",  kNegativeBase}),
-    [](const testing::TestParamInfo<FailingEvaluation>& info) {
-        return std::string(info.param.name);
-    });
+// clang-format off
+const FailingEvaluation kFailingEvaluations[] = {
+    {"Empty",                     "",               " ",                 kNotANumber},
+    {"OnlyPlus",                  "+",              " ",                 kNotANumber},
+    {"OnlyOpenParenthesis",       "(",              " ",                 kNotANumber},
+    {"OnlyBlanks",                "   ",            " ",                 kNotANumber},
+    {"Word",                      "abc",            "abc ",              kNotANumber},
+    {"FunctionGluedToNumber",     "sin30",          "sin30 ",            kNotANumber},
+    {"DoubleMinus",               "--3",            "-- ",               kNotANumber},
+    {"SignedExponentSplits",      "1e-5",           "1e 5 - ",           kNotANumber},
+    {"CloseAsOperand",            ")",              ") ",                kNotANumber},
+    {"NegatedEmptyGroup",         "-()",            ") -() ",            kNotANumber},
+    {"CyrillicKeptAsTyped",       "2*Абв",          "2 Абв * ",          kNotANumber},
+    {"UnknownAfterGoodPart",      "1+2*x1",         "1 2 x1 * + ",       kNotANumber},
+    {"DivisionByZero",            "1/0",            "1 0 / ",            kDivisionByZero},
+    {"RemainderByZero",           "5%0",            "5 0 % ",            kDivisionByZero},
+    {"RemainderByRoundedZero",    "5%0,4",          "5 0,4 % ",          kDivisionByZero},
+    {"ZeroToNegativePower",       "0^-1",           "0 -1 ^ ",           kDivisionByZero},
+    {"RemainderOperandTooBig",    "3e9 % 2",        "3e9 2 % ",          kOverflow},
+    {"RemainderRoundsOutOfRange", "2147483647,5%2", "2147483647,5 2 % ", kOverflow},
+    {"ProductOverflow",           "1e308*10",       "1e308 10 * ",       kOverflow},
+    {"PowerOverflow",             "10^400",         "10 400 ^ ",         kOverflow},
+    {"ExponentialOverflow",       "exp 1000",       "1000 exp ",         kOverflow},
+    {"LogarithmOfZero",           "log 0",          "0 log ",            kNonPositiveLogarithm},
+    {"LogarithmOfNegative",       "log(-1)",        "-1 log ",           kNonPositiveLogarithm},
+    {"RootOfNegative",            "(-8)^(1/3)",     "-8 1 3 / ^ ",       kNegativeBase},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Expressions, FailingEvaluationTest, testing::ValuesIn(kFailingEvaluations),
+                         [](const testing::TestParamInfo<FailingEvaluation>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -28,6 +28,7 @@ inline const std::string kDivisionByZero = "Error: 2. Деление на нол
 inline const std::string kOverflow = "Error: 3. Переполнение";
 inline const std::string kNonPositiveLogarithm = "Error: 4. Логарифм неположительного числа";
 inline const std::string kNegativeBase = "Error: 5. Дробная степень отрицательного числа";
-inline const std::string kResultStackFull = "Error: 7. Стек результатов переполнен: более 201 значения";
+inline const std::string kResultStackFull =
+    "Error: 7. Стек результатов переполнен: более 201 значения";
 inline const std::string kNestingTooDeep = "Error: 8. Выражение вложено глубже 1000 уровней";
 }  // namespace failure_text
