@@ -35,8 +35,7 @@ void CExpressionEvaluator::ConvertToPostfix() {
         conversionFailed_ = true;
     }
     if (conversionFailed_) postfixText_.clear();
-    SetSeparatorSet(Separators::None);
-    SetTokenString({});
+    SetTokenString({});  // the work text is gone
 }
 
 void CExpressionEvaluator::ReadNextToken() { GetNextToken(currentToken_, tokenSeparator_); }

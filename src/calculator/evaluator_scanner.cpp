@@ -14,7 +14,6 @@ constexpr char lowerCase(char c) noexcept { return c >= 'A' && c <= 'Z' ? c - 'A
 void CExpressionEvaluator::SetTokenString(std::string_view source) {
     tokenSource_ = source;
     readIndex_ = 0;
-    sourceLength_ = source.size();
 }
 
 void CExpressionEvaluator::SetSeparatorSet(Separators separators) {
@@ -33,10 +32,7 @@ void CExpressionEvaluator::SetSeparatorSet(Separators separators) {
     static constexpr CharClasses kPlain = classify(kWhiteSpace, {});
     static constexpr CharClasses kWithOperators = classify(kWhiteSpace, kOperatorCharacters);
 
-    const bool operators = separators == Separators::Operators;
-    whiteSpaceSet_ = kWhiteSpace;
-    separatorSet_ = operators ? kOperatorCharacters : std::string_view{};
-    charClasses_ = operators ? &kWithOperators : &kPlain;
+    charClasses_ = separators == Separators::Operators ? &kWithOperators : &kPlain;
 }
 
 CExpressionEvaluator::CharClass CExpressionEvaluator::CharType() const {
@@ -49,9 +45,9 @@ bool CExpressionEvaluator::GetNextToken(std::string& token, std::string& separat
     tokenUnderConstruction_.clear();
     separator.clear();
     scannerState_ = ScannerState::BeforeToken;
-    const bool hadCharacters = readIndex_ < sourceLength_;
+    const bool hadCharacters = readIndex_ < tokenSource_.size();
     bool goOn = true;
-    while (goOn && readIndex_ < sourceLength_) {
+    while (goOn && readIndex_ < tokenSource_.size()) {
         currentCharacter_ = tokenSource_[readIndex_];
         switch (CharType()) {
             case CharClass::WhiteSpace:

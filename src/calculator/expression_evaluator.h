@@ -51,7 +51,7 @@ private:
     enum class CharClass : std::uint8_t { WhiteSpace, Separator, TokenCharacter };
     enum class ScannerState { BeforeToken, InToken, AfterToken };
     // The separator set: the operator characters during the first stage of the conversion,
-    // empty everywhere else.
+    // empty everywhere else. The white-space set is always the single space.
     enum class Separators { None, Operators };
     using CharClasses = std::array<CharClass, 256>;
 
@@ -79,18 +79,15 @@ private:
     std::string postfixText_;
     std::string currentToken_;
     std::string tokenSeparator_;
-    std::string_view whiteSpaceSet_;
-    std::string_view separatorSet_;
     ScannerState scannerState_ = ScannerState::BeforeToken;
     char currentCharacter_ = '\0';
     std::string tokenUnderConstruction_;
-    std::size_t sourceLength_ = 0;
     std::size_t readIndex_ = 0;  // 0-based index of the next character of the token source
     std::string_view tokenSource_;
     std::array<double, kStackSlots> resultStack_{};
     std::int16_t stackCount_ = 0;
 
-    // CharType's answer for every byte under the current two sets.
+    // CharType's answer for every byte under the current separator and white-space sets.
     const CharClasses* charClasses_ = nullptr;
     // Groups and function arguments open around the factor being parsed.
     int nesting_ = 0;
