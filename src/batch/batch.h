@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "platform/messages.h"
 #include "platform/services.h"
+#include "platform/shell.h"
 
 namespace formkit {
 class Forms;
@@ -19,6 +21,11 @@ class Forms;
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
 // prints "error LINE: REASON" on the error stream and ends with status 2.
+//
+// Words are separated by exactly one blank; the text of `set` and the item of
+// `pick` are the rest of the line after the blank that follows the control
+// name, blanks included. A line break inside a printed text prints as one
+// blank, so that every output line is one event.
 namespace batch {
 
 // One program's windows as the script sees them.
@@ -32,13 +39,39 @@ public:
     virtual QString caretControl() const;
 };
 
-// Runs a script against a host whose forms use `services`. Returns the exit
-// status: 0, or 2 after an error line.
-int runScript(std::istream& script, Host& host, std::ostream& out, std::ostream& err);
+// The services of a batch run: each message box and shell launch is printed
+// as a line on `out` at the moment it happens; the exit button prints "exit",
+// ends the script after the current action and silences the rest of it.
+class Session : private platform::Messages, private platform::Shell {
+public:
+    Session(std::ostream& out, QString programFolder);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    platform::Services& services() { return services_; }
+    std::ostream& out() { return out_; }
+    bool exited() const { return exited_; }
+
+private:
+    void show(const QString& title, const QString& text, platform::MessageIcon icon) override;
+    void open(const QString& path, platform::WindowState state) override;
+    void exit();
+    void print(const QString& line);
+
+    std::ostream& out_;
+    bool exited_ = false;
+    platform::Services services_;
+};
+
+// Runs a script against a host whose forms use `session.services()`.
+// Returns the exit status: 0, or 2 after an error line on `err`.
+int runScript(std::istream& script, Host& host, Session& session, std::ostream& err);
 
 // The whole batch program: parses `[--dir DIR] [SCRIPT]` (standard input
 // without SCRIPT), starts Qt headless (offscreen unless QT_QPA_PLATFORM is
-// set), builds the host with printing services and runs the script.
+// set), builds the host with printing services and runs the script. Bad
+// arguments print the usage and an unreadable script "error 0: cannot read
+// SCRIPT", both on standard error with status 2.
 int main(int argc, char** argv,
          const std::function<std::unique_ptr<Host>(platform::Services&)>& makeHost);
 

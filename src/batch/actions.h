@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "batch/script_line.h"
+
+namespace batch {
+
+class Host;
+
+// Does one user action on the host's forms, as the user would with mouse and
+// keyboard; its events run before it returns. Throws Refusal when a user
+// could not do it.
+void perform(const Action& action, Host& host);
+
+// The line that `print NAME` writes: "NAME=VALUE". Looks at any control,
+// hidden or disabled ones and those of hidden forms included. Throws Refusal
+// for an unknown name.
+QString inspect(Host& host, const QString& name);
+
+}  // namespace batch

@@ -1,0 +1,60 @@
+#include <QAbstractButton>
+#include <QWidget>
+#include <array>
+
+#include "batch/actions.h"
+#include "batch/batch.h"
+#include "batch/lookup.h"
+#include "batch/printed_text.h"
+#include "formkit/access.h"
+
+namespace batch {
+
+namespace {
+
+QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QString value(const QWidget& control, const QString& name) {
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    if (!button || !button->isCheckable()) throw Refusal(name + QStringLiteral(" has no Value"));
+    return flag(button->isChecked());
+}
+
+struct Property {
+    const char* suffix;
+    QString (*read)(const QWidget& control, const QString& name);
+};
+
+// The control's own settings, as its form would show them even while the
+// form itself is hidden.
+constexpr std::array properties = {
+    Property{".Enabled",
+             [](const QWidget& c, const QString&) { return flag(c.isEnabledTo(c.window())); }},
+    Property{".Visible",
+             [](const QWidget& c, const QString&) { return flag(c.isVisibleTo(c.window())); }},
+    Property{".Value", value},
+    Property{".ToolTipText", [](const QWidget& c, const QString&) { return c.toolTip(); }},
+};
+
+QString valueOf(Host& host, const QString& name) {
+    if (const std::optional<QString> pseudo = host.pseudoValue(name)) return *pseudo;
+    const formkit::Forms& forms = host.forms();
+    if (const QWidget* control = forms.control(name.toStdString()))
+        return formkit::controlText(*control);
+    for (const Property& property : properties) {
+        const QLatin1String suffix(property.suffix);
+        if (name.endsWith(suffix)) {
+            const QString control = name.chopped(suffix.size());
+            return property.read(existingControl(forms, control), control);
+        }
+    }
+    return formkit::controlText(existingControl(forms, name));
+}
+
+}  // namespace
+
+QString inspect(Host& host, const QString& name) {
+    return name + QLatin1Char('=') + oneLine(valueOf(host, name));
+}
+
+}  // namespace batch

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace formkit {
+class Forms;
+}
+
+namespace batch {
+
+// The control of that name; throws Refusal when there is none (also when its
+// form does not exist yet).
+QWidget& existingControl(const formkit::Forms& forms, const QString& name);
+
+// The control, if a user could reach it now: on a shown window, visible and
+// enabled. Throws Refusal otherwise.
+QWidget& usableControl(const formkit::Forms& forms, const QString& name);
+
+}  // namespace batch

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace batch {
+
+// A text as one output line: each line break (CR LF, LF or CR) becomes one blank.
+QString oneLine(QString text);
+
+}  // namespace batch

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace batch {
+
+enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print };
+
+// One action of a script. `argument` is the text of `set`, the item of `pick`
+// or the position of `caret`; empty for the others.
+struct Action {
+    Verb verb;
+    QString control;
+    QString argument;
+};
+
+// Why a line cannot be done: a malformed line, or an action no user could do.
+class Refusal : public std::runtime_error {
+public:
+    explicit Refusal(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+};
+
+// line = verb " " control [" " argument] | "caret " digits
+// Nothing for a blank line (empty or only blanks) or a comment (starting with
+// "#"); throws Refusal for a malformed line. The line has no line break.
+std::optional<Action> parseLine(const QString& line);
+
+}  // namespace batch
