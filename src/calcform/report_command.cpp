@@ -1,0 +1,26 @@
+#include "calcform/calculation_form.h"
+#include "calcform/report.h"
+#include "calcform/report_file.h"
+#include "formkit/access.h"
+#include "platform/services.h"
+#include "platform/shell.h"
+
+namespace calcform {
+
+// "отчет": the report of what both forms show, as "tarvik.txt" with the text
+// option or "tarvik.doc" with the document option, then opened by the desktop.
+void CalculationForm::writeReport() {
+    const QString fileName = forms_.selected("Form2.Option4") ? QStringLiteral("tarvik.txt")
+                                                              : QStringLiteral("tarvik.doc");
+    const QString path = platform::inFolder(services_.programFolder, fileName);
+    if (const auto failure = saveFile(path, reportBytes(forms_))) {
+        services_.messages.show(
+            QStringLiteral("сообщение"),
+            QStringLiteral("Отчет не записан в файл %1: %2.").arg(path, *failure),
+            platform::MessageIcon::Information);
+        return;
+    }
+    services_.shell.open(path);
+}
+
+}  // namespace calcform
