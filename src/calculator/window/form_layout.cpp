@@ -17,9 +17,12 @@
 namespace calculator {
 namespace {
 
-enum class Kind { OperationList, Button, ExpressionBox, TextBox, Caption, Slot, Frame };
-enum class Font { Default, Bold8, Bold9, Bold12 };
-enum class In { Form, Frame };
+enum class Kind { List, Button, Editor, TextBox, Caption, Slot, Frame };
+enum class Font { Normal, Bold8, Bold9, Bold12 };
+enum class In { OnForm, InFrame };
+using enum Kind;
+using enum Font;
+using enum In;
 
 // Positions and sizes are the designer's twips; a pixel is 15 twips.
 struct ControlRow {
@@ -38,37 +41,37 @@ constexpr std::string_view kFrame = "Frame1";
 
 // The frame comes before the controls it holds.
 // clang-format off
-constexpr std::array kControls{
-    ControlRow{Kind::OperationList, "lstOp",         In::Form,  "",                    120,  120,  735,  450,  0, Font::Default},
-    ControlRow{Kind::Button,        "cmdOp",         In::Form,  "Выбор",               120,  600,  735,  495,  3, Font::Default},
-    ControlRow{Kind::ExpressionBox, "txtExpression", In::Form,  "",                    960,  120,  6495, 960,  1, Font::Default},
-    ControlRow{Kind::Caption,       "Label7",        In::Form,  "Результат:",          960,  1200, 1575, 375, 26, Font::Bold12},
-    ControlRow{Kind::TextBox,       "Text1",         In::Form,  "",                    2520, 1200, 4935, 375,  4, Font::Default},
-    ControlRow{Kind::Button,        "cmdCalc",       In::Form,  "Расчет",              4800, 1680, 1215, 375,  2, Font::Default},
-    ControlRow{Kind::Button,        "Command1",      In::Form,  "CE",                  6120, 1680, 1215, 375,  5, Font::Default},
-    ControlRow{Kind::Frame,         kFrame,          In::Form,  "Запомнить результат", 0,    2040, 7455, 1815, 6, Font::Bold8},
-    ControlRow{Kind::Button,        "c1",            In::Frame, "1",                   120,  360,  495,  255, 12, Font::Bold8},
-    ControlRow{Kind::Button,        "c2",            In::Frame, "2",                   120,  600,  495,  255,  7, Font::Bold8},
-    ControlRow{Kind::Button,        "c3",            In::Frame, "3",                   120,  840,  495,  255,  8, Font::Bold8},
-    ControlRow{Kind::Slot,          "Label1",        In::Frame, "",                    720,  360,  495,  255, 13, Font::Default},
-    ControlRow{Kind::Slot,          "Label2",        In::Frame, "",                    720,  600,  495,  255, 14, Font::Default},
-    ControlRow{Kind::Slot,          "Label3",        In::Frame, "",                    720,  840,  495,  255, 15, Font::Default},
-    ControlRow{Kind::TextBox,       "Text2(0)",      In::Frame, "",                    1320, 360,  2295, 285, 20, Font::Default},
-    ControlRow{Kind::TextBox,       "Text2(1)",      In::Frame, "",                    1320, 600,  2295, 285, 21, Font::Default},
-    ControlRow{Kind::TextBox,       "Text2(2)",      In::Frame, "",                    1320, 840,  2295, 285, 22, Font::Default},
-    ControlRow{Kind::Button,        "c4",            In::Frame, "4",                   3720, 360,  495,  255,  9, Font::Bold8},
-    ControlRow{Kind::Button,        "c5",            In::Frame, "5",                   3720, 600,  495,  255, 10, Font::Bold8},
-    ControlRow{Kind::Button,        "c6",            In::Frame, "6",                   3720, 840,  495,  255, 11, Font::Bold8},
-    ControlRow{Kind::Slot,          "Label4",        In::Frame, "",                    4320, 360,  495,  255, 16, Font::Default},
-    ControlRow{Kind::Slot,          "Label5",        In::Frame, "",                    4320, 600,  495,  255, 17, Font::Default},
-    ControlRow{Kind::Slot,          "Label6",        In::Frame, "",                    4320, 840,  495,  255, 18, Font::Default},
-    ControlRow{Kind::TextBox,       "Text2(3)",      In::Frame, "",                    4920, 360,  2415, 285, 23, Font::Default},
-    ControlRow{Kind::TextBox,       "Text2(4)",      In::Frame, "",                    4920, 600,  2415, 285, 24, Font::Default},
-    ControlRow{Kind::TextBox,       "Text2(5)",      In::Frame, "",                    4920, 840,  2415, 285, 25, Font::Default},
-    ControlRow{Kind::Button,        "Command2",      In::Frame, "CE",                  120,  1320, 1455, 375, 19, Font::Default},
-    ControlRow{Kind::Button,        "Command3",      In::Frame, "выход ",              1680, 1320, 1335, 375, 27, Font::Default},
-    ControlRow{Kind::Button,        "Command4",      In::Frame, "?",                   6120, 1320, 1215, 375, 28, Font::Bold9},
-};
+constexpr std::array<ControlRow, 29> kControls{{
+    {List,    "lstOp",         OnForm,  "",                    120,  120,  735,  450,  0,  Normal},
+    {Button,  "cmdOp",         OnForm,  "Выбор",               120,  600,  735,  495,  3,  Normal},
+    {Editor,  "txtExpression", OnForm,  "",                    960,  120,  6495, 960,  1,  Normal},
+    {Caption, "Label7",        OnForm,  "Результат:",          960,  1200, 1575, 375,  26, Bold12},
+    {TextBox, "Text1",         OnForm,  "",                    2520, 1200, 4935, 375,  4,  Normal},
+    {Button,  "cmdCalc",       OnForm,  "Расчет",              4800, 1680, 1215, 375,  2,  Normal},
+    {Button,  "Command1",      OnForm,  "CE",                  6120, 1680, 1215, 375,  5,  Normal},
+    {Frame,   kFrame,          OnForm,  "Запомнить результат", 0,    2040, 7455, 1815, 6,  Bold8},
+    {Button,  "c1",            InFrame, "1",                   120,  360,  495,  255,  12, Bold8},
+    {Button,  "c2",            InFrame, "2",                   120,  600,  495,  255,  7,  Bold8},
+    {Button,  "c3",            InFrame, "3",                   120,  840,  495,  255,  8,  Bold8},
+    {Slot,    "Label1",        InFrame, "",                    720,  360,  495,  255,  13, Normal},
+    {Slot,    "Label2",        InFrame, "",                    720,  600,  495,  255,  14, Normal},
+    {Slot,    "Label3",        InFrame, "",                    720,  840,  495,  255,  15, Normal},
+    {TextBox, "Text2(0)",      InFrame, "",                    1320, 360,  2295, 285,  20, Normal},
+    {TextBox, "Text2(1)",      InFrame, "",                    1320, 600,  2295, 285,  21, Normal},
+    {TextBox, "Text2(2)",      InFrame, "",                    1320, 840,  2295, 285,  22, Normal},
+    {Button,  "c4",            InFrame, "4",                   3720, 360,  495,  255,  9,  Bold8},
+    {Button,  "c5",            InFrame, "5",                   3720, 600,  495,  255,  10, Bold8},
+    {Button,  "c6",            InFrame, "6",                   3720, 840,  495,  255,  11, Bold8},
+    {Slot,    "Label4",        InFrame, "",                    4320, 360,  495,  255,  16, Normal},
+    {Slot,    "Label5",        InFrame, "",                    4320, 600,  495,  255,  17, Normal},
+    {Slot,    "Label6",        InFrame, "",                    4320, 840,  495,  255,  18, Normal},
+    {TextBox, "Text2(3)",      InFrame, "",                    4920, 360,  2415, 285,  23, Normal},
+    {TextBox, "Text2(4)",      InFrame, "",                    4920, 600,  2415, 285,  24, Normal},
+    {TextBox, "Text2(5)",      InFrame, "",                    4920, 840,  2415, 285,  25, Normal},
+    {Button,  "Command2",      InFrame, "CE",                  120,  1320, 1455, 375,  19, Normal},
+    {Button,  "Command3",      InFrame, "выход ",              1680, 1320, 1335, 375,  27, Normal},
+    {Button,  "Command4",      InFrame, "?",                   6120, 1320, 1215, 375,  28, Bold9},
+}};
 // clang-format on
 
 constexpr std::array kOperations{
@@ -98,7 +101,7 @@ QFont boldFont(qreal points) {
 
 QFont fontOf(Font font) {
     switch (font) {
-        case Font::Default:
+        case Font::Normal:
             return defaultFont();
         case Font::Bold8:
             return boldFont(8.25);
@@ -113,14 +116,14 @@ QFont fontOf(Font font) {
 QWidget* createControl(const ControlRow& row, QWidget& parent) {
     const QString caption = toQString(row.caption);
     switch (row.kind) {
-        case Kind::OperationList: {
+        case Kind::List: {
             auto* list = new formkit::ListBox(&parent);
             for (const char* operation : kOperations) list->addItem(QString::fromUtf8(operation));
             return list;
         }
         case Kind::Button:
             return new QPushButton(caption, &parent);
-        case Kind::ExpressionBox: {
+        case Kind::Editor: {
             auto* box = new QPlainTextEdit(&parent);
             box->setTabChangesFocus(true);
             return box;
@@ -150,7 +153,7 @@ void createControls(QWidget& form) {
     QWidget* frame = nullptr;
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ControlRow& row : kControls) {
-        QWidget* control = createControl(row, row.in == In::Form ? form : *frame);
+        QWidget* control = createControl(row, row.in == In::OnForm ? form : *frame);
         control->setObjectName(toQString(row.name));
         control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
                              pixels(row.height));

@@ -130,32 +130,26 @@ void CalculatorFormTest::showsTheWindowAsDesigned() {
 }
 
 void CalculatorFormTest::placesControls_data() {
-    QTest::addColumn<QString>("name");
+    // Each row is named after its control.
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");  // twips / 15
     QTest::addColumn<bool>("bold");
     QTest::addColumn<qreal>("points");  // 0: the default font
 
-    QTest::newRow("list") << "lstOp"
-                          << "Form1" << QRect(8, 8, 49, 30) << false << 0.0;
-    QTest::newRow("expression") << "txtExpression"
-                                << "Form1" << QRect(64, 8, 433, 64) << false << 0.0;
-    QTest::newRow("result caption") << "Label7"
-                                    << "Form1" << QRect(64, 80, 105, 25) << true << 12.0;
-    QTest::newRow("frame") << "Frame1"
-                           << "Form1" << QRect(0, 136, 497, 121) << true << 8.25;
-    QTest::newRow("slot button 4") << "c4"
-                                   << "Frame1" << QRect(248, 24, 33, 17) << true << 8.25;
-    QTest::newRow("slot 3") << "Label3"
-                            << "Frame1" << QRect(48, 56, 33, 17) << false << 0.0;
-    QTest::newRow("note 6") << "Text2(5)"
-                            << "Frame1" << QRect(328, 56, 161, 19) << false << 0.0;
-    QTest::newRow("help") << "Command4"
-                          << "Frame1" << QRect(408, 88, 81, 25) << true << 9.75;
+    // clang-format off
+    QTest::newRow("lstOp")          << "Form1"  << QRect(8, 8, 49, 30)     << false << 0.0;
+    QTest::newRow("txtExpression")  << "Form1"  << QRect(64, 8, 433, 64)   << false << 0.0;
+    QTest::newRow("Label7")         << "Form1"  << QRect(64, 80, 105, 25)  << true  << 12.0;
+    QTest::newRow("Frame1")         << "Form1"  << QRect(0, 136, 497, 121) << true  << 8.25;
+    QTest::newRow("c4")             << "Frame1" << QRect(248, 24, 33, 17)  << true  << 8.25;
+    QTest::newRow("Label3")         << "Frame1" << QRect(48, 56, 33, 17)   << false << 0.0;
+    QTest::newRow("Text2(5)")       << "Frame1" << QRect(328, 56, 161, 19) << false << 0.0;
+    QTest::newRow("Command4")       << "Frame1" << QRect(408, 88, 81, 25)  << true  << 9.75;
+    // clang-format on
 }
 
 void CalculatorFormTest::placesControls() {
-    QFETCH(QString, name);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(bool, bold);
@@ -202,20 +196,15 @@ void CalculatorFormTest::insertsAtTheCaret_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("caret at the end") << "2*" << 2 << 2 << "Sin"
-                                      << "2* Sin ";
-    QTest::newRow("caret in the middle") << "12" << 1 << 1 << "+"
-                                         << "1 + 2";
-    QTest::newRow("caret at the start") << "5" << 0 << 0 << "("
-                                        << " ( 5";
-    QTest::newRow("empty expression") << "" << 0 << 0 << "pi"
-                                      << " pi ";
-    QTest::newRow("selection follows the insertion") << "1234" << 1 << 3 << "*"
-                                                     << "1 * 234";
-    QTest::newRow("selection made backwards") << "1234" << 3 << 1 << "*"
-                                              << "1 * 234";
-    QTest::newRow("second line") << "2\n3" << 2 << 2 << "^"
-                                 << "2\n ^ 3";
+    // clang-format off
+    QTest::newRow("caret at the end")                << "2*"   << 2 << 2 << "Sin" << "2* Sin ";
+    QTest::newRow("caret in the middle")             << "12"   << 1 << 1 << "+"   << "1 + 2";
+    QTest::newRow("caret at the start")              << "5"    << 0 << 0 << "("   << " ( 5";
+    QTest::newRow("empty expression")                << ""     << 0 << 0 << "pi"  << " pi ";
+    QTest::newRow("selection follows the insertion") << "1234" << 1 << 3 << "*"   << "1 * 234";
+    QTest::newRow("selection made backwards")        << "1234" << 3 << 1 << "*"   << "1 * 234";
+    QTest::newRow("second line")                     << "2\n3" << 2 << 2 << "^"   << "2\n ^ 3";
+    // clang-format on
 }
 
 void CalculatorFormTest::insertsAtTheCaret() {
@@ -275,16 +264,13 @@ void CalculatorFormTest::reportsAFailureWithoutIcon_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
+    const QString kNotANumber = QStringLiteral("Error: 1. Операнд не является числом");
 
-    QTest::newRow("division by zero") << "1/0"
-                                      << "Evaluate"
-                                      << "Error: 2. Деление на ноль";
-    QTest::newRow("not a number") << "abc"
-                                  << "Evaluate"
-                                  << "Error: 1. Операнд не является числом";
-    QTest::newRow("empty expression") << ""
-                                      << "Evaluate"
-                                      << "Error: 1. Операнд не является числом";
+    // clang-format off
+    QTest::newRow("division by zero") << "1/0" << "Evaluate" << "Error: 2. Деление на ноль";
+    QTest::newRow("not a number")     << "abc" << "Evaluate" << kNotANumber;
+    QTest::newRow("empty expression") << ""    << "Evaluate" << kNotANumber;
+    // clang-format on
 }
 
 void CalculatorFormTest::reportsAFailureWithoutIcon() {
@@ -322,21 +308,14 @@ void CalculatorFormTest::recallsAStoredResult_data() {
     QTest::addColumn<QString>("recalled");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("decimal comma") << "5/2"
-                                   << "2,5"
-                                   << ""
-                                   << " 2,5 "
-                                   << "2,5";
-    QTest::newRow("negative after a product") << "0-5"
-                                              << "-5"
-                                              << "2*"
-                                              << "2* -5 "
-                                              << "-10";
-    QTest::newRow("fifteen digits") << "1/3"
-                                    << "0,333333333333333"
-                                    << "3*"
-                                    << "3* 0,333333333333333 "
-                                    << "0,999999999999999";
+    // clang-format off
+    QTest::newRow("decimal comma")  << "5/2" << "2,5"               << ""   << " 2,5 "
+                                    << "2,5";
+    QTest::newRow("negative")       << "0-5" << "-5"                << "2*" << "2* -5 "
+                                    << "-10";
+    QTest::newRow("fifteen digits") << "1/3" << "0,333333333333333" << "3*"
+                                    << "3* 0,333333333333333 " << "0,999999999999999";
+    // clang-format on
 }
 
 void CalculatorFormTest::recallsAStoredResult() {
