@@ -29,6 +29,9 @@ public:
     // Removes the window's Close command: "выход" is the one way out.
     void DisableXbutton();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createControls();
     void connectSelections();
