@@ -22,10 +22,15 @@ class Forms;
 // exit button "exit" (and ends the script); an action a user could not do
 // prints "error LINE: REASON" on the error stream and ends with status 2.
 //
-// Words are separated by exactly one blank; the text of `set` and the item of
-// `pick` are the rest of the line after the blank that follows the control
-// name, blanks included. A line break inside a printed text prints as one
-// blank, so that every output line is one event.
+// Lines count from 1, blank lines (empty or only blanks) and comments (a "#"
+// in the first column) included; a trailing CR and a leading byte order mark
+// are no part of a line. Words are separated by exactly one blank; the text of
+// `set` and the item of `pick` are the rest of the line after the blank that
+// follows the control name, blanks included, possibly empty. `print` works on
+// every control, hidden, disabled or on a hidden form; `.Visible` and
+// `.Enabled` are the control's own settings as its form would show them. A
+// line break inside a printed text or message prints as one blank, so that
+// every output line is one event.
 namespace batch {
 
 // One program's windows as the script sees them.
