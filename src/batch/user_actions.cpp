@@ -110,7 +110,7 @@ void perform(const Action& action, Host& host) {
         case Verb::DoubleClick:
             return doubleClick(control, action.control);
         case Verb::Caret:
-        case Verb::Print:
+        case Verb::Print:  // an inspection, done by the runner
             break;
     }
 }
