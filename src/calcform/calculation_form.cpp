@@ -1,5 +1,7 @@
 #include "calcform/calculation_form.h"
 
+#include <QCloseEvent>
+
 #include "calcform/form2_layout.h"
 #include "design/launches.h"
 #include "design/program_icon.h"
@@ -25,6 +27,8 @@ CalculationForm::CalculationForm(formkit::Forms& forms, platform::Services& serv
 }
 
 void CalculationForm::DisableXbutton() { platform::removeCloseCommand(*this); }
+
+void CalculationForm::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void CalculationForm::load() {
     DisableXbutton();

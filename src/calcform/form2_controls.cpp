@@ -1,3 +1,4 @@
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -38,9 +39,9 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
     return nullptr;
 }
 
+// Every control states its weight, so a plain one inside a bold frame stays plain.
 QFont fontOf(Look look, QFont font) {
-    if (look == Look::Plain) return font;
-    font.setBold(true);
+    font.setBold(look != Look::Plain);
     if (look == Look::LargeBold) font.setPointSize(12);
     return font;
 }
@@ -81,6 +82,9 @@ void CalculationForm::createControls() {
     setFont(font);
 
     QHash<QString, QWidget*> controls;
+    // Auto-exclusive option buttons would also clear those in frames inside their container;
+    // a group per container keeps the three pairs apart.
+    QHash<QWidget*, QButtonGroup*> optionGroups;
     for (const ControlSpec& spec : kForm2Controls) {
         QWidget* container = spec.container ? controls.value(QString::fromLatin1(spec.container))
                                             : static_cast<QWidget*>(this);
@@ -94,6 +98,11 @@ void CalculationForm::createControls() {
         if (spec.ink == Ink::Red) paintRed(*control);
         if (spec.kind == ControlKind::Image)
             static_cast<QLabel*>(control)->setPixmap(pictureOf(control->objectName()));
+        if (spec.kind == ControlKind::Option) {
+            QButtonGroup*& group = optionGroups[container];
+            if (group == nullptr) group = new QButtonGroup(container);
+            group->addButton(static_cast<QAbstractButton*>(control));
+        }
         controls.insert(control->objectName(), control);
     }
     orderTabs(controls);
