@@ -19,6 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends are computed from the programs' shared libraries by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window icons are SVG, drawn by Qt's SVG icon engine: a plug-in that no
+# library link names, so it is added by hand.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # The help pages and the report are handed to the desktop's default applications.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
