@@ -10,6 +10,7 @@ namespace {
 // Refuses every close request to its window. Ending the program goes through
 // QCoreApplication::exit, which sends no close events.
 class CloseRefuser : public QObject {
+    Q_OBJECT  // findChild<CloseRefuser*> below needs its own meta-object
 public:
     using QObject::QObject;
 
@@ -53,3 +54,5 @@ void makeFixedDialogFrame(QWidget& window) {
 }
 
 }  // namespace platform
+
+#include "window.moc"
