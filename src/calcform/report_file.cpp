@@ -31,7 +31,9 @@ std::optional<QString> saveFile(const QString& path, const std::string& bytes) {
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return openFailure(path);
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
+    // commit() would rename a file whose buffered bytes failed to reach the disk, so every
+    // byte is flushed and checked before.
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
         return writeFailure(error);

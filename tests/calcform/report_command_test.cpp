@@ -1,0 +1,201 @@
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "calcform/report.h"
+#include "calcform/windows1251.h"
+#include "platform/shell.h"
+#include "tarvik_fixture.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
+// "отчет": the file written into the program folder, then opened; a folder that
+// cannot take it keeps the older report and opens nothing.
+class ReportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheChosenKindAndOpensIt();
+    void replacesTheOlderReportOfThatKind();
+    void failureKeepsTheOlderReport_data();
+    void failureKeepsTheOlderReport();
+
+private:
+    void openTarvik(const QString& folder);
+    QByteArray currentReport() const {
+        return QByteArray::fromStdString(calcform::reportBytes(tarvik->program->forms()));
+    }
+
+    std::unique_ptr<TarvikFixture> tarvik;
+};
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+bool canCreateFileIn(const QString& folder) {
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    const bool created = probe.open(QIODevice::WriteOnly);
+    if (created) probe.remove();
+    return created;
+}
+
+#ifdef Q_OS_UNIX
+// Files may grow only to a few bytes while it lives, as on a full disk; this works for
+// root as well, to whom permission bits mean nothing.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+#endif
+
+enum class Obstacle { ReadOnlyFolder, FullDisk, MissingFolder, FolderInPlaceOfTheReport };
+
+}  // namespace
+
+void ReportCommandTest::openTarvik(const QString& folder) {
+    tarvik = std::make_unique<TarvikFixture>(folder);
+    tarvik->pickDesignData();
+    tarvik->openCalculationForm();
+}
+
+void ReportCommandTest::writesTheChosenKindAndOpensIt() {
+    QTemporaryDir folder;
+    openTarvik(folder.path());
+    tarvik->click("Form2.Command2");
+    const QString textReport = platform::inFolder(folder.path(), "tarvik.txt");
+    const QString documentReport = platform::inFolder(folder.path(), "tarvik.doc");
+
+    tarvik->click("Form2.Option4");
+    tarvik->click("Form2.Command6");
+    const QByteArray text = contents(textReport);
+    QCOMPARE(text, currentReport());
+    QCOMPARE(tarvik->recorder.shell.opened, QStringList{textReport});
+
+    // The report copies the fields as they are at the press.
+    tarvik->control<QLineEdit>("Form2.Text6")->setText("15");
+    tarvik->click("Form2.Option3");
+    tarvik->click("Form2.Command6");
+    const QByteArray document = contents(documentReport);
+    QCOMPARE(document, currentReport());
+    QVERIFY(document.contains(QByteArray::fromStdString(
+        calcform::toWindows1251("до первой простой стуны, м с=15\r\r\n"))));
+    QCOMPARE(contents(textReport), text);
+    QCOMPARE(tarvik->recorder.shell.opened, (QStringList{textReport, documentReport}));
+    QCOMPARE(entries(folder.path()), (QStringList{"tarvik.doc", "tarvik.txt"}));
+    QVERIFY(tarvik->recorder.takeMessages().empty());
+}
+
+void ReportCommandTest::replacesTheOlderReportOfThatKind() {
+    QTemporaryDir folder;
+    const QString report = platform::inFolder(folder.path(), "tarvik.doc");
+    writeFile(report, QByteArray(10000, 'x'));
+    openTarvik(folder.path());
+    tarvik->click("Form2.Command6");
+    QCOMPARE(contents(report), currentReport());
+    QCOMPARE(entries(folder.path()), QStringList{"tarvik.doc"});
+    QVERIFY(tarvik->recorder.takeMessages().empty());
+}
+
+void ReportCommandTest::failureKeepsTheOlderReport_data() {
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
+#ifdef Q_OS_UNIX
+    QTest::newRow("full disk") << Obstacle::FullDisk;
+#endif
+    QTest::newRow("missing folder") << Obstacle::MissingFolder;
+    QTest::newRow("folder in place of the report") << Obstacle::FolderInPlaceOfTheReport;
+}
+
+void ReportCommandTest::failureKeepsTheOlderReport() {
+    QFETCH(Obstacle, obstacle);
+    QTemporaryDir root;
+    QString folder = root.path();
+    const QByteArray olderReport = "the older report\r\n";
+    switch (obstacle) {
+        case Obstacle::ReadOnlyFolder:
+        case Obstacle::FullDisk:
+            writeFile(QDir(folder).filePath("tarvik.doc"), olderReport);
+            break;
+        case Obstacle::MissingFolder:
+            folder = QDir(root.path()).filePath("missing");
+            break;
+        case Obstacle::FolderInPlaceOfTheReport:
+            QVERIFY(QDir(folder).mkdir("tarvik.doc"));
+            writeFile(QDir(folder).filePath("tarvik.doc/kept"), olderReport);
+            break;
+    }
+    const QString report = platform::inFolder(folder, "tarvik.doc");
+    openTarvik(folder);
+    const QStringList before = entries(root.path());
+
+    if (obstacle == Obstacle::ReadOnlyFolder) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (canCreateFileIn(folder)) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("permission bits do not stop this user; the full disk row covers the case");
+        }
+        tarvik->click("Form2.Command6");
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else if (obstacle == Obstacle::FullDisk) {
+#ifdef Q_OS_UNIX
+        const FullDisk fullDisk;
+        tarvik->click("Form2.Command6");
+#endif
+    } else {
+        tarvik->click("Form2.Command6");
+    }
+
+    const auto messages = tarvik->recorder.takeMessages();
+    QCOMPARE(messages.size(), 1u);
+    QCOMPARE(messages.front().title, QStringLiteral("сообщение"));
+    QCOMPARE(messages.front().icon, platform::MessageIcon::Information);
+    QVERIFY2(messages.front().text.contains(report), qPrintable(messages.front().text));
+    QVERIFY(tarvik->recorder.shell.opened.isEmpty());
+    QCOMPARE(entries(root.path()), before);
+    if (obstacle == Obstacle::FolderInPlaceOfTheReport) {
+        QCOMPARE(contents(QDir(folder).filePath("tarvik.doc/kept")), olderReport);
+    } else if (obstacle != Obstacle::MissingFolder) {
+        QCOMPARE(contents(report), olderReport);
+    }
+    QVERIFY(QDir(folder).exists() || obstacle == Obstacle::MissingFolder);
+}
+
+QTEST_MAIN(ReportCommandTest)
+#include "report_command_test.moc"
