@@ -84,7 +84,8 @@ cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || {
 }
 rm -f "$prefix.log"
 
-# Each check is one function; checks of the installed programs are added here.
+# Each check is one function; further checks of the installed programs (such as
+# where an installed Tarvik writes its report) are added to this list.
 for check in check_files check_desktop_entries check_launches; do
   "$check"
 done
