@@ -1,6 +1,5 @@
 #include "design/form1.h"
 
-#include <QCloseEvent>
 #include <QScreen>
 
 #include "design/form1_layout.h"
@@ -62,11 +61,6 @@ Form1::Form1(formkit::Forms& forms, platform::Services& services,
 }
 
 void Form1::DisableXbutton() { platform::removeCloseCommand(*this); }
-
-// The form is left only through "выход", which ends the program without a
-// close request; a request from the window manager (Alt+F4 included) is
-// refused here as well, so the form never disappears while the program runs.
-void Form1::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void Form1::load() {
     DisableXbutton();

@@ -29,9 +29,6 @@ public:
     // Removes the window's Close command: "выход" is the one way out.
     void DisableXbutton();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void createControls();
     void connectSelections();
