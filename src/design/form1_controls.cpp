@@ -29,10 +29,16 @@ QStringList column(const Rows& rows, Member member) {
 
 // The items of each combo box's drop-down list.
 QStringList comboItems(const QString& name) {
-    if (name == u"Combo1") return column(kWindSpeeds, &WindSpeedRow::coefficient);
-    if (name == u"Combo2") return column(kWindRegions, std::identity{});
-    if (name == u"Combo3") return column(kContactWireCounts, std::identity{});
-    return column(kConstructiveHeights, &TextTip::text);
+    const std::pair<const char*, QStringList> combos[] = {
+        {"Combo1", column(kWindSpeeds, &WindSpeedRow::coefficient)},
+        {"Combo2", column(kWindRegions, std::identity{})},
+        {"Combo3", column(kContactWireCounts, std::identity{})},
+        {"Combo4", column(kConstructiveHeights, &TextTip::text)},
+    };
+    for (const auto& [combo, items] : combos) {
+        if (name == QLatin1String(combo)) return items;
+    }
+    return {};
 }
 
 QWidget* makeControl(const ControlSpec& spec, QWidget* container) {

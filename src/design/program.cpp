@@ -5,7 +5,6 @@
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
 #include "design/placement.h"
-#include "design/program_icon.h"
 
 namespace design {
 
@@ -20,7 +19,6 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
-        calculationForm_->setWindowIcon(programIcon());
         // Before it is shown the window has no frame of its own yet; it gets one like Form1's.
         const QSize frameMargins = designForm_->frameGeometry().size() - designForm_->size();
         const auto position =
