@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <utility>
 
 #include "calcform/calculation_form.h"
 #include "formkit/controls.h"

@@ -23,6 +23,7 @@ private slots:
     void controlsKeepTheirLayout_data();
     void controlsKeepTheirLayout();
     void tabOrderFollowsTheTabIndexes();
+    void reportAndHelpButtonsCarryTheirNotes();
 
     void locationWritesTheAllowance_data();
     void locationWritesTheAllowance();
@@ -148,9 +149,19 @@ void CalculationFormTest::tabOrderFollowsTheTabIndexes() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }
+}
+
+void CalculationFormTest::reportAndHelpButtonsCarryTheirNotes() {
+    tarvik->pickDesignData();
+    calcform::CalculationForm& form = tarvik->openCalculationForm();
     QCOMPARE(tarvik->control("Form2.Command6")->toolTip(),
              QStringLiteral("сохраняется в папке Tarvik"));
     QCOMPARE(tarvik->control("Form2.Command7")->font().pointSize(), 12);
+    QVERIFY(tarvik->control("Form2.Command7")->font().bold());
+    for (const char* image : {"Image3", "Image4"}) {
+        const auto* label = form.findChild<QLabel*>(QString::fromLatin1(image));
+        QVERIFY2(label && label->pixmap().size() == QSize(21, 20), image);
+    }
 }
 
 void CalculationFormTest::locationWritesTheAllowance_data() {

@@ -22,6 +22,8 @@ class ReportCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void writesTheChosenKindAndOpensIt();
     void replacesTheOlderReportOfThatKind();
     void failureKeepsTheOlderReport_data();
@@ -89,6 +91,14 @@ enum class Obstacle { ReadOnlyFolder, FullDisk, MissingFolder, FolderInPlaceOfTh
 
 }  // namespace
 
+void ReportCommandTest::cleanup() {
+    if (!tarvik) return;
+    const auto left = tarvik->recorder.takeMessages();
+    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
+    tarvik.reset();
+    QVERIFY(left.empty());
+}
+
 void ReportCommandTest::openTarvik(const QString& folder) {
     tarvik = std::make_unique<TarvikFixture>(folder);
     tarvik->pickDesignData();
@@ -119,7 +129,6 @@ void ReportCommandTest::writesTheChosenKindAndOpensIt() {
     QCOMPARE(contents(textReport), text);
     QCOMPARE(tarvik->recorder.shell.opened, (QStringList{textReport, documentReport}));
     QCOMPARE(entries(folder.path()), (QStringList{"tarvik.doc", "tarvik.txt"}));
-    QVERIFY(tarvik->recorder.takeMessages().empty());
 }
 
 void ReportCommandTest::replacesTheOlderReportOfThatKind() {
@@ -130,7 +139,6 @@ void ReportCommandTest::replacesTheOlderReportOfThatKind() {
     tarvik->click("Form2.Command6");
     QCOMPARE(contents(report), currentReport());
     QCOMPARE(entries(folder.path()), QStringList{"tarvik.doc"});
-    QVERIFY(tarvik->recorder.takeMessages().empty());
 }
 
 void ReportCommandTest::failureKeepsTheOlderReport_data() {
