@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "numeric/checked.h"
@@ -14,22 +16,42 @@ namespace numeric {
 namespace {
 
 // A number text taken apart: value = ±0,digits × 10^point, with the leading
-// zeros dropped from digits (so an empty digits is zero).
+// zeros dropped from digits (so an empty digits is zero). The digits are kept
+// in the caller's DigitBuffer.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    std::string_view digits;
     std::int64_t point = 0;
 };
 
 // Beyond this an exponent cannot matter any more: no text is that long.
 constexpr std::int64_t kExponentLimit = 1'000'000'000;
 
-constexpr std::string_view kBlanks = " \t";
+// "e", a sign and the digits of any int64: what TextToDouble writes after the digits.
+constexpr std::size_t kExponentRoom = 2 + std::numeric_limits<std::int64_t>::digits10 + 1;
+
+// Room for a text's digits (never more than its characters) and an exponent after
+// them. Field texts are short, so the heap is only touched for long texts.
+class DigitBuffer {
+public:
+    explicit DigitBuffer(std::string_view text) {
+        if (const std::size_t size = text.size() + kExponentRoom; size > sizeof local_) {
+            heap_.resize(size);
+        }
+    }
+    char* data() noexcept { return heap_.empty() ? local_ : heap_.data(); }
+
+private:
+    char local_[64];
+    std::string heap_;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -38,9 +60,11 @@ bool isSign(char c) { return c == '+' || c == '-'; }
 
 // number = blanks* [+|-] digits* [(,|.) digits*] [(E|e) [+|-] digits+] blanks*,
 // with at least one digit before the exponent.
-std::optional<Decimal> parseDecimal(std::string_view text) {
+std::optional<Decimal> parseDecimal(std::string_view text, DigitBuffer& buffer) {
     text = trimBlanks(text);
     Decimal number;
+    char* const digits = buffer.data();
+    std::size_t digitCount = 0;
     std::size_t at = 0;
     const auto here = [&] { return at < text.size() ? text[at] : '\0'; };
     if (isSign(here())) number.negative = text[at++] == '-';
@@ -51,8 +75,8 @@ std::optional<Decimal> parseDecimal(std::string_view text) {
         const char c = here();
         if (isDigit(c)) {
             anyDigit = true;
-            if (c != '0' || !number.digits.empty()) {
-                number.digits += c;
+            if (c != '0' || digitCount != 0) {
+                digits[digitCount++] = c;
                 if (!inFraction) ++number.point;
             } else if (inFraction) {
                 --number.point;
@@ -64,6 +88,7 @@ std::optional<Decimal> parseDecimal(std::string_view text) {
         }
     }
     if (!anyDigit) return std::nullopt;
+    number.digits = std::string_view(digits, digitCount);
 
     if (here() == 'E' || here() == 'e') {
         ++at;
@@ -79,17 +104,17 @@ std::optional<Decimal> parseDecimal(std::string_view text) {
     return number;
 }
 
-Decimal parseOrFail(std::string_view text) {
-    auto number = parseDecimal(text);
+Decimal parseOrFail(std::string_view text, DigitBuffer& buffer) {
+    const auto number = parseDecimal(text, buffer);
     if (!number) throw Failure::conversion(std::string(text));
-    return *std::move(number);
+    return *number;
 }
 
 // The count of ten-thousandths in number, rounded half to even; nullopt beyond
 // the Currency range.
 std::optional<std::int64_t> tenThousandths(const Decimal& number) {
     constexpr int kMaxCountDigits = std::numeric_limits<std::uint64_t>::digits10;
-    const std::string& digits = number.digits;
+    const std::string_view digits = number.digits;
     const std::int64_t countDigits = number.point + 4;
     if (digits.empty() || countDigits < 0) return 0;  // under a tenth of a ten-thousandth
     if (countDigits > kMaxCountDigits) return std::nullopt;
@@ -102,7 +127,7 @@ std::optional<std::int64_t> tenThousandths(const Decimal& number) {
     const auto cut = static_cast<std::size_t>(countDigits);
     if (cut < digits.size()) {
         const char first = digits[cut];
-        const bool aboveHalf = digits.find_first_not_of('0', cut + 1) != std::string::npos;
+        const bool aboveHalf = digits.find_first_not_of('0', cut + 1) != std::string_view::npos;
         if (first > '5' || (first == '5' && (aboveHalf || magnitude % 2 != 0))) ++magnitude;
     }
     const std::uint64_t limit =
@@ -167,38 +192,52 @@ std::string fixedForm(Rounded rounded) {
 }  // namespace
 
 Currency TextToCurrency(std::string_view text) {
-    const auto raw = tenThousandths(parseOrFail(text));
+    DigitBuffer buffer(text);
+    const auto raw = tenThousandths(parseOrFail(text, buffer));
     if (!raw) throw Failure::conversion(std::string(text));
     return Currency::fromRaw(*raw);
 }
 
 double TextToDouble(std::string_view text) {
-    const Decimal number = parseOrFail(text);
+    DigitBuffer buffer(text);
+    const Decimal number = parseOrFail(text, buffer);
     if (number.digits.empty()) return number.negative ? -0.0 : 0.0;
-    // from_chars reads the point only and rounds correctly to the nearest double.
-    const std::string normal =
-        (number.negative ? "-0." : "0.") + number.digits + "e" + std::to_string(number.point);
-    double value = 0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    // from_chars reads the point only and rounds correctly to the nearest double. It reads
+    // the same value as the digits taken whole, times 10^(point − their count), written
+    // right behind them; the sign goes on after, since rounding is symmetric.
+    char* const first = buffer.data();
+    char* exponent = first + number.digits.size();
+    *exponent++ = 'e';
+    const auto written =
+        std::to_chars(exponent, exponent + kExponentRoom - 1,
+                      number.point - static_cast<std::int64_t>(number.digits.size()));
+    double magnitude = 0;
+    if (std::from_chars(first, written.ptr, magnitude).ec == std::errc::result_out_of_range) {
         // 0,digits × 10^point is at least 1 for a positive point: an overflow, else an underflow.
         if (number.point > 0) throw Failure::conversion(std::string(text));
         return number.negative ? -0.0 : 0.0;
     }
-    return value;
+    return number.negative ? -magnitude : magnitude;
 }
 
 std::string CurrencyToText(Currency value) {
     const std::int64_t raw = value.raw();
     const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : raw;
     const auto scale = static_cast<std::uint64_t>(Currency::kScale);
-    std::string text = (raw < 0 ? "-" : "") + std::to_string(magnitude / scale);
-    if (const std::uint64_t fraction = magnitude % scale; fraction != 0) {
-        std::string decimals = std::to_string(scale + fraction).substr(1);  // four digits
-        decimals.erase(decimals.find_last_not_of('0') + 1);
-        text += ',' + decimals;
+    // "-", at most 15 whole digits, "," and four decimals
+    char buffer[24];
+    char* end = buffer;
+    if (raw < 0) *end++ = '-';
+    end = std::to_chars(end, std::end(buffer), magnitude / scale).ptr;
+    if (std::uint64_t fraction = magnitude % scale; fraction != 0) {
+        *end++ = ',';
+        // Decimal by decimal, stopping where only zeros are left.
+        for (std::uint64_t unit = scale / 10; fraction != 0; unit /= 10) {
+            *end++ = static_cast<char>('0' + fraction / unit);
+            fraction %= unit;
+        }
     }
-    return text;
+    return std::string(buffer, end);
 }
 
 std::string DoubleToText(double value) {
