@@ -2,6 +2,7 @@
 
 #include "design/program.h"
 #include "platform/messages.h"
+#include "platform/report_folder.h"
 #include "platform/services.h"
 #include "platform/shell.h"
 
@@ -12,8 +13,9 @@ int main(int argc, char** argv) {
     platform::DesktopMessages messages;
     platform::DesktopShell shell;
     // "выход": the event loop ends and no further event of either form runs.
-    platform::Services services{messages, shell, [] { QCoreApplication::exit(0); },
-                                platform::executableFolder()};
+    const QString folder = platform::executableFolder();
+    platform::Services services{messages, shell, [] { QCoreApplication::exit(0); }, folder,
+                                [folder] { return platform::reportFolder(folder); }};
     design::TarvikProgram program(services);
     program.show();
     return QApplication::exec();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "batch/batch.h"
+#include "platform/report_folder.h"
 #include "platform/shell.h"
 
 namespace batch {
@@ -65,6 +66,9 @@ int main(int argc, char** argv,
                                ? QDir::toNativeSeparators(QDir(*arguments->folder).absolutePath())
                                : platform::executableFolder();
     Session session(std::cout, folder);
+    // --dir pins the report to DIR; without it the report goes where the program puts it.
+    if (!arguments->folder)
+        session.services().reportFolder = [folder] { return platform::reportFolder(folder); };
     const std::unique_ptr<Host> host = makeHost(session.services());
     QCoreApplication::processEvents();
     std::istream& script = arguments->script ? static_cast<std::istream&>(fileScript) : std::cin;

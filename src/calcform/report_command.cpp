@@ -12,7 +12,9 @@ namespace calcform {
 void CalculationForm::writeReport() {
     const QString fileName = forms_.selected("Form2.Option4") ? QStringLiteral("tarvik.txt")
                                                               : QStringLiteral("tarvik.doc");
-    const QString path = platform::inFolder(services_.programFolder, fileName);
+    const QString folder =
+        services_.reportFolder ? services_.reportFolder() : services_.programFolder;
+    const QString path = platform::inFolder(folder, fileName);
     if (const auto failure = saveFile(path, reportBytes(forms_))) {
         services_.messages.show(
             QStringLiteral("сообщение"),

@@ -20,9 +20,9 @@ bool canCreateFilesIn(const QString& folder) {
 QString reportFolder(const QString& programFolder) {
     if (canCreateFilesIn(programFolder)) return programFolder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) return {};
     const QString folder = QDir(documents).filePath(QStringLiteral("Tarvik"));
-    return QDir().mkpath(folder) ? QDir::toNativeSeparators(folder) : QString();
+    if (documents.isEmpty() || !QDir().mkpath(folder)) return programFolder;
+    return QDir::toNativeSeparators(folder);
 }
 
 }  // namespace platform

@@ -16,8 +16,13 @@ struct Services {
     Shell& shell;
     // Ends the program at once ("выход"): no further event of any form runs.
     std::function<void()> exit;
-    // Where the report is written and the help files and Numrik are looked for.
+    // Where the help files and Numrik are looked for.
     QString programFolder;
+    // Where the report is written, asked at each report. The desktop program
+    // falls back from a read-only program folder to the documents folder;
+    // without it (the batch tools' --dir, the tests) the report goes into the
+    // program folder and fails there if that cannot be written.
+    std::function<QString()> reportFolder = {};
 };
 
 }  // namespace platform

@@ -77,6 +77,34 @@ check_launches() {
   fi
 }
 
+# An installed program folder cannot be written by its users: the report then
+# goes to the folder "Tarvik" in the user's documents folder. Root writes
+# anywhere, so as root the program runs as the user nobody.
+check_report_folder() {
+  built tarvik-batch || return 0
+  local home output script
+  home=$(mktemp -d)
+  script='set Form1.Text1 11,8\nset Form1.Text2 0,89\nset Form1.Text3 1000\nset Form1.Text4 14\n'
+  script+='set Form1.Text5 1,058\nset Form1.Text6 1800\nset Form1.Text9 0,01\n'
+  script+='set Form1.Text10 0,015\nset Form1.Text15 1,25\nset Form1.Text13 1,25\n'
+  script+='click Form1.Command4\nselect Form2.Option4\nclick Form2.Command6\n'
+  local run=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" "$prefix/$bin_dir/tarvik-batch")
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$prefix" "$home"
+    chown 65534:65534 "$home"
+    run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}")
+  else
+    chmod a-w "$folder"
+  fi
+  output=$(printf '%b' "$script" | "${run[@]}" 2>&1) || true
+  chmod u+w "$folder"
+  grep -qxF -- "open $home/Documents/Tarvik/tarvik.txt" <<<"$output" ||
+    fail "the report of a read-only program folder did not go to the documents folder: $output"
+  [ -s "$home/Documents/Tarvik/tarvik.txt" ] || fail "no report in $home/Documents/Tarvik"
+  [ ! -e "$folder/tarvik.txt" ] || fail "a report was written into the read-only $folder"
+  rm -rf "$home"
+}
+
 cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || {
   cat "$prefix.log"
   rm -f "$prefix.log"
@@ -84,9 +112,8 @@ cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || {
 }
 rm -f "$prefix.log"
 
-# Each check is one function; further checks of the installed programs (such as
-# where an installed Tarvik writes its report) are added to this list.
-for check in check_files check_desktop_entries check_launches; do
+# Each check is one function.
+for check in check_files check_desktop_entries check_launches check_report_folder; do
   "$check"
 done
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "platform/report_folder.h"
 #include "platform/shell.h"
 #include "platform/window.h"
 
@@ -22,6 +23,8 @@ private slots:
     void closeCommandStaysRemovedWhateverTheOrder_data();
     void closeCommandStaysRemovedWhateverTheOrder();
     void fixedFrameKeepsTheWindowsSize();
+    void reportStaysInAWritableProgramFolder();
+    void reportMovesToTheDocumentsFolderWhenTheProgramFolderCannotBeWritten();
 };
 
 void PlatformTest::inFolderJoinsWithTheNativeSeparator_data() {
@@ -145,6 +148,30 @@ void PlatformTest::fixedFrameKeepsTheWindowsSize() {
     QCOMPARE(window.minimumSize(), QSize(595, 491));
     QCOMPARE(window.maximumSize(), QSize(595, 491));
     QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+void PlatformTest::reportStaysInAWritableProgramFolder() {
+    QTemporaryDir program;
+    QCOMPARE(reportFolder(program.path()), program.path());
+    QCOMPARE(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+// A program folder that does not exist stands for one that cannot be written:
+// as root, permission bits would not stop the probe.
+void PlatformTest::reportMovesToTheDocumentsFolderWhenTheProgramFolderCannotBeWritten() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    const QString folder = reportFolder(home.path() + "/missing/program");
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    const QString documents = QDir::toNativeSeparators(home.path() + "/Documents/Tarvik");
+    QCOMPARE(folder, documents);
+    QVERIFY(QFileInfo(documents).isDir());
 }
 
 QTEST_MAIN(PlatformTest)
