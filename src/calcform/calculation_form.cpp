@@ -1,6 +1,5 @@
 #include "calcform/calculation_form.h"
 
-#include <QCloseEvent>
 
 #include "calcform/form2_layout.h"
 #include "design/launches.h"
@@ -27,8 +26,6 @@ CalculationForm::CalculationForm(formkit::Forms& forms, platform::Services& serv
 }
 
 void CalculationForm::DisableXbutton() { platform::removeCloseCommand(*this); }
-
-void CalculationForm::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void CalculationForm::load() {
     DisableXbutton();

@@ -29,10 +29,6 @@ public:
     // Removes the window's Close command: "назад" is the way out.
     void DisableXbutton();
 
-protected:
-    // The form is left only through "назад", whatever asks it to close.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     using Calculation = fields::Outcome (*)(const fields::Reader&);
 
