@@ -8,7 +8,7 @@ std::string MapReader::text(std::string_view control) const {
 }
 
 bool MapReader::selected(std::string_view control) const {
-    return selectedOptions.find(control) != selectedOptions.end();
+    return selectedOptions.contains(control);
 }
 
 void MapReader::apply(const Writes& writes) {

@@ -1,19 +1,31 @@
 #pragma once
 
-#include <map>
-#include <set>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "fields/fields.h"
 
 namespace fields {
 
+// Hashes a std::string and a std::string_view alike, so that a lookup by a control's
+// name builds no string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+
 // A Reader over plain maps, for tests and benchmarks of the logic without forms.
 // A control that is not in the map reads as the empty text.
 class MapReader : public Reader {
 public:
-    std::map<std::string, std::string, std::less<>> texts;
-    std::set<std::string, std::less<>> selectedOptions;
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> texts;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> selectedOptions;
 
     std::string text(std::string_view control) const override;
     bool selected(std::string_view control) const override;
