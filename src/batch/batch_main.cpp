@@ -33,6 +33,14 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
     return parsed;
 }
 
+// Standard error carries the script's error lines only: the offscreen platform's
+// notes (no runtime folder, no raise()) would read as output of the script.
+void keepOnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext& context,
+                                const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
+}
+
 QString programName(const char* argv0) {
     return QFileInfo(QString::fromLocal8Bit(argv0)).fileName();
 }
@@ -60,6 +68,7 @@ int main(int argc, char** argv,
     }
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepOnlyCriticalQtMessages);
     QApplication application(argc, argv);
 
     const QString folder = arguments->folder
