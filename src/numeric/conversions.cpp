@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -36,14 +37,14 @@ class DigitBuffer {
 public:
     explicit DigitBuffer(std::string_view text) {
         if (const std::size_t size = text.size() + kExponentRoom; size > sizeof local_) {
-            heap_.resize(size);
+            heap_ = std::make_unique_for_overwrite<char[]>(size);
         }
     }
-    char* data() noexcept { return heap_.empty() ? local_ : heap_.data(); }
+    char* data() noexcept { return heap_ ? heap_.get() : local_; }
 
 private:
     char local_[64];
-    std::string heap_;
+    std::unique_ptr<char[]> heap_;
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -58,49 +59,55 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isSign(char c) { return c == '+' || c == '-'; }
 
+bool isSeparator(char c) { return c == ',' || c == '.'; }
+
+bool isExponentMark(char c) { return c == 'E' || c == 'e'; }
+
 // number = blanks* [+|-] digits* [(,|.) digits*] [(E|e) [+|-] digits+] blanks*,
 // with at least one digit before the exponent.
 std::optional<Decimal> parseDecimal(std::string_view text, DigitBuffer& buffer) {
     text = trimBlanks(text);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const auto nextIs = [&](bool (*accepts)(char)) { return at != end && accepts(*at); };
+
     Decimal number;
+    if (nextIs(isSign)) number.negative = *at++ == '-';
+
+    // Leading zeros are dropped; those of the fraction move the point instead.
     char* const digits = buffer.data();
     std::size_t digitCount = 0;
-    std::size_t at = 0;
-    const auto here = [&] { return at < text.size() ? text[at] : '\0'; };
-    if (isSign(here())) number.negative = text[at++] == '-';
-
-    bool anyDigit = false;
-    bool inFraction = false;
-    for (;; ++at) {
-        const char c = here();
-        if (isDigit(c)) {
-            anyDigit = true;
-            if (c != '0' || digitCount != 0) {
-                digits[digitCount++] = c;
-                if (!inFraction) ++number.point;
-            } else if (inFraction) {
+    const char* const whole = at;
+    for (; nextIs(isDigit); ++at) {
+        if (*at != '0' || digitCount != 0) digits[digitCount++] = *at;
+    }
+    bool anyDigit = at != whole;
+    number.point = static_cast<std::int64_t>(digitCount);
+    if (nextIs(isSeparator)) {
+        const char* const fraction = ++at;
+        for (; nextIs(isDigit); ++at) {
+            if (*at != '0' || digitCount != 0) {
+                digits[digitCount++] = *at;
+            } else {
                 --number.point;
             }
-        } else if ((c == ',' || c == '.') && !inFraction) {
-            inFraction = true;
-        } else {
-            break;
         }
+        anyDigit = anyDigit || at != fraction;
     }
     if (!anyDigit) return std::nullopt;
     number.digits = std::string_view(digits, digitCount);
 
-    if (here() == 'E' || here() == 'e') {
+    if (nextIs(isExponentMark)) {
         ++at;
-        const bool negativeExponent = isSign(here()) && text[at++] == '-';
-        if (!isDigit(here())) return std::nullopt;
+        const bool negativeExponent = nextIs(isSign) && *at++ == '-';
+        if (!nextIs(isDigit)) return std::nullopt;
         std::int64_t exponent = 0;
-        for (; isDigit(here()); ++at) {
-            exponent = std::min(exponent * 10 + (here() - '0'), kExponentLimit);
+        for (; nextIs(isDigit); ++at) {
+            exponent = std::min(exponent * 10 + (*at - '0'), kExponentLimit);
         }
         number.point += negativeExponent ? -exponent : exponent;
     }
-    if (at != text.size()) return std::nullopt;
+    if (at != end) return std::nullopt;
     return number;
 }
 
@@ -119,12 +126,11 @@ std::optional<std::int64_t> tenThousandths(const Decimal& number) {
     if (digits.empty() || countDigits < 0) return 0;  // under a tenth of a ten-thousandth
     if (countDigits > kMaxCountDigits) return std::nullopt;
 
-    std::uint64_t magnitude = 0;
-    for (std::int64_t k = 0; k < countDigits; ++k) {
-        const auto index = static_cast<std::size_t>(k);
-        magnitude = magnitude * 10 + (index < digits.size() ? digits[index] - '0' : 0);
-    }
+    // The digits before the cut, then a zero for each one the text does not have.
     const auto cut = static_cast<std::size_t>(countDigits);
+    std::uint64_t magnitude = 0;
+    for (const char digit : digits.substr(0, cut)) magnitude = magnitude * 10 + (digit - '0');
+    for (std::size_t k = digits.size(); k < cut; ++k) magnitude *= 10;
     if (cut < digits.size()) {
         const char first = digits[cut];
         const bool aboveHalf = digits.find_first_not_of('0', cut + 1) != std::string_view::npos;
@@ -229,13 +235,12 @@ std::string CurrencyToText(Currency value) {
     char* end = buffer;
     if (raw < 0) *end++ = '-';
     end = std::to_chars(end, std::end(buffer), magnitude / scale).ptr;
-    if (std::uint64_t fraction = magnitude % scale; fraction != 0) {
-        *end++ = ',';
-        // Decimal by decimal, stopping where only zeros are left.
-        for (std::uint64_t unit = scale / 10; fraction != 0; unit /= 10) {
-            *end++ = static_cast<char>('0' + fraction / unit);
-            fraction %= unit;
-        }
+    if (const std::uint64_t fraction = magnitude % scale; fraction != 0) {
+        // The four decimals as 1dddd, the 1 then overwritten by the comma, less trailing zeros.
+        char* const comma = end;
+        end = std::to_chars(end, std::end(buffer), scale + fraction).ptr;
+        *comma = ',';
+        while (end[-1] == '0') --end;
     }
     return std::string(buffer, end);
 }
