@@ -1,6 +1,7 @@
 #include "numeric/conversions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -57,6 +58,8 @@ std::string_view trimBlanks(std::string_view text) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool isZero(char c) { return c == '0'; }
+
 bool isSign(char c) { return c == '+' || c == '-'; }
 
 bool isSeparator(char c) { return c == ',' || c == '.'; }
@@ -78,20 +81,16 @@ std::optional<Decimal> parseDecimal(std::string_view text, DigitBuffer& buffer) 
     char* const digits = buffer.data();
     std::size_t digitCount = 0;
     const char* const whole = at;
-    for (; nextIs(isDigit); ++at) {
-        if (*at != '0' || digitCount != 0) digits[digitCount++] = *at;
-    }
+    while (nextIs(isZero)) ++at;
+    for (; nextIs(isDigit); ++at) digits[digitCount++] = *at;
     bool anyDigit = at != whole;
     number.point = static_cast<std::int64_t>(digitCount);
     if (nextIs(isSeparator)) {
         const char* const fraction = ++at;
-        for (; nextIs(isDigit); ++at) {
-            if (*at != '0' || digitCount != 0) {
-                digits[digitCount++] = *at;
-            } else {
-                --number.point;
-            }
+        if (digitCount == 0) {
+            for (; nextIs(isZero); ++at) --number.point;
         }
+        for (; nextIs(isDigit); ++at) digits[digitCount++] = *at;
         anyDigit = anyDigit || at != fraction;
     }
     if (!anyDigit) return std::nullopt;
@@ -117,6 +116,13 @@ Decimal parseOrFail(std::string_view text, DigitBuffer& buffer) {
     return *number;
 }
 
+// 10^0 to 10^19, all that an uint64 holds.
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, std::numeric_limits<std::uint64_t>::digits10 + 1> powers{1};
+    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
+
 // The count of ten-thousandths in number, rounded half to even; nullopt beyond
 // the Currency range.
 std::optional<std::int64_t> tenThousandths(const Decimal& number) {
@@ -130,7 +136,7 @@ std::optional<std::int64_t> tenThousandths(const Decimal& number) {
     const auto cut = static_cast<std::size_t>(countDigits);
     std::uint64_t magnitude = 0;
     for (const char digit : digits.substr(0, cut)) magnitude = magnitude * 10 + (digit - '0');
-    for (std::size_t k = digits.size(); k < cut; ++k) magnitude *= 10;
+    if (cut > digits.size()) magnitude *= kPowersOfTen[cut - digits.size()];
     if (cut < digits.size()) {
         const char first = digits[cut];
         const bool aboveHalf = digits.find_first_not_of('0', cut + 1) != std::string_view::npos;
@@ -199,7 +205,8 @@ std::string fixedForm(Rounded rounded) {
 
 Currency TextToCurrency(std::string_view text) {
     DigitBuffer buffer(text);
-    const auto raw = tenThousandths(parseOrFail(text, buffer));
+    const auto number = parseDecimal(text, buffer);
+    const auto raw = number ? tenThousandths(*number) : std::nullopt;
     if (!raw) throw Failure::conversion(std::string(text));
     return Currency::fromRaw(*raw);
 }
