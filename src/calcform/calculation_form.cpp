@@ -16,7 +16,7 @@ CalculationForm::CalculationForm(formkit::Forms& forms, platform::Services& serv
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Tarvik"));
     setWindowIcon(design::programIcon());
-    setFixedSize(kFormWidthTwips / kTwipsPerPixel, kFormHeightTwips / kTwipsPerPixel);
+    setFixedSize(formkit::toPixels(kFormWidthTwips), formkit::toPixels(kFormHeightTwips));
     platform::makeFixedDialogFrame(*this);
 
     createControls();

@@ -2,23 +2,19 @@
 
 #include <array>
 
+#include "formkit/control_kind.h"
+#include "formkit/layout.h"
+
 // The controls of the calculation form as a designer would draw them: one row
 // per control, with its container and geometry in twips (15 twips = 1 pixel
 // at 96 dpi) relative to that container, and its place in the tab order.
 namespace calcform {
 
-enum class ControlKind { Frame, Label, TextBox, Option, Button, Image };
+using formkit::ControlKind;
 
 enum class Look { Plain, Bold, LargeBold };
 
 enum class Ink { Default, Red };
-
-struct Twips {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 inline constexpr int kNoTab = -1;
 
@@ -26,7 +22,7 @@ struct ControlSpec {
     const char* name;
     ControlKind kind;
     const char* container;  // nullptr: the window itself
-    Twips geometry;
+    formkit::Twips geometry;
     int tabIndex;  // kNoTab: never takes the focus
     Look look;
     Ink ink;
@@ -36,7 +32,6 @@ struct ControlSpec {
 
 inline constexpr int kFormWidthTwips = 9000;
 inline constexpr int kFormHeightTwips = 7140;
-inline constexpr int kTwipsPerPixel = 15;
 
 extern const std::array<ControlSpec, 59> kForm2Controls;
 

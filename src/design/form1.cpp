@@ -49,7 +49,7 @@ Form1::Form1(formkit::Forms& forms, platform::Services& services,
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik"));
     setWindowIcon(programIcon());
-    setFixedSize(kFormWidthTwips / kTwipsPerPixel, kFormHeightTwips / kTwipsPerPixel);
+    setFixedSize(formkit::toPixels(kFormWidthTwips), formkit::toPixels(kFormHeightTwips));
     platform::makeFixedDialogFrame(*this);
 
     createControls();

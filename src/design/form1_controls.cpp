@@ -1,16 +1,13 @@
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHash>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <functional>
 
 #include "design/catalogues.h"
 #include "design/form1.h"
 #include "design/form1_layout.h"
+#include "formkit/control_kind.h"
 #include "formkit/controls.h"
+#include "formkit/layout.h"
 
 namespace design {
 
@@ -41,78 +38,42 @@ QStringList comboItems(const QString& name) {
     return {};
 }
 
+// A combo box also takes its drop-down list and shows the row of its initial text.
 QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
     const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
-        case ControlKind::Frame:
-            return new QGroupBox(caption, container);
-        case ControlKind::Label: {
-            auto* label = new QLabel(caption, container);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            return label;
-        }
-        case ControlKind::TextBox:
-        case ControlKind::HiddenField:
-            return new QLineEdit(caption, container);
-        case ControlKind::ComboBox: {
-            auto* combo = new QComboBox(container);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->addItems(comboItems(QString::fromUtf8(spec.name)));
-            combo->setCurrentIndex(combo->findText(caption));
-            return combo;
-        }
-        case ControlKind::ListBox: {
-            auto* list = new formkit::ListBox(container);
-            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            return list;
-        }
-        case ControlKind::Option:
-            return new formkit::OptionButton(caption, container);
-        case ControlKind::Button:
-            return new QPushButton(caption, container);
+    QWidget* control = formkit::makeControl(spec.kind, caption, container);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->addItems(comboItems(QString::fromUtf8(spec.name)));
+        combo->setCurrentIndex(combo->findText(caption));
     }
-    return nullptr;
+    return control;
 }
 
-QFont fontOf(Look look, QFont font) {
-    if (look == Look::Plain) return font;
-    font.setBold(true);
-    if (look == Look::LargeBold) font.setPointSize(12);
-    return font;
+// No frame of this form is bold, so a plain control takes the classic font as it is.
+QFont fontOf(Look look) {
+    switch (look) {
+        case Look::Plain:
+            return formkit::classicFont();
+        case Look::Bold:
+            return formkit::fontWith(formkit::Weight::Bold);
+        case Look::LargeBold:
+            return formkit::fontWith(formkit::Weight::Bold, 12);
+    }
+    return formkit::classicFont();
 }
 
 }  // namespace
 
 void Form1::createControls() {
-    // A font close to the classic 8-point interface font, so the captions fit the geometry.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(formkit::classicFont());
 
     QHash<QString, QWidget*> containers;
-    // Auto-exclusive option buttons would also clear the options of frames
-    // inside their container; an explicit group per container keeps each
-    // frame's options one group.
-    QHash<QWidget*, QButtonGroup*> optionGroups;
     for (const ControlSpec& spec : kForm1Controls) {
         QWidget* container = spec.container ? containers.value(QString::fromUtf8(spec.container))
                                             : static_cast<QWidget*>(this);
         QWidget* control = makeControl(spec, container);
-        control->setObjectName(QString::fromUtf8(spec.name));
-        const Twips& g = spec.geometry;
-        control->setGeometry(g.left / kTwipsPerPixel, g.top / kTwipsPerPixel,
-                             g.width / kTwipsPerPixel, g.height / kTwipsPerPixel);
-        control->setFont(fontOf(spec.look, font));
-        control->setToolTip(QString::fromUtf8(spec.toolTip));
-        if (spec.kind == ControlKind::HiddenField) control->hide();
+        formkit::place(*control, spec.name, spec.geometry, fontOf(spec.look), spec.toolTip);
         if (spec.kind == ControlKind::Frame) containers.insert(control->objectName(), control);
-        if (spec.kind == ControlKind::Option) {
-            QButtonGroup*& group = optionGroups[container];
-            if (group == nullptr) group = new QButtonGroup(container);
-            group->addButton(static_cast<QAbstractButton*>(control));
-        }
     }
 }
 
