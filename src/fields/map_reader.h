@@ -12,10 +12,11 @@
 namespace fields {
 
 // Hashes a std::string and a std::string_view alike, so that a lookup by a control's
-// name builds no string.
+// name builds no string. Not noexcept on purpose: libstdc++ then keeps each name's hash
+// in its node, so a lookup compares hashes before names and never hashes a stored name.
 struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view name) const noexcept {
+    std::size_t operator()(std::string_view name) const {
         return std::hash<std::string_view>{}(name);
     }
 };
