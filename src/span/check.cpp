@@ -44,7 +44,7 @@ fields::Outcome check(const fields::Reader& forms) {
         fields::Outcome outcome = succeeded({fields::setText("Form2.Text10", clearanceText)});
         try {
             const std::string withMessengerText = forms.text("Form2.Text22");
-            const Currency withMessenger = readCurrency(forms, "Form2.Text22");
+            const Currency withMessenger = currencyOf(withMessengerText, "Form2.Text22");
             outcome.writes.push_back(fields::setText(
                 "Form2.Label11",
                 recommendation(withMessengerText, withMessenger, clearanceText, clearance)));

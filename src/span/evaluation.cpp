@@ -26,7 +26,10 @@ std::string wording(numeric::ArithmeticError error) {
 }  // namespace
 
 Currency readCurrency(const fields::Reader& forms, std::string_view control) {
-    const std::string text = forms.text(control);
+    return currencyOf(forms.text(control), control);
+}
+
+Currency currencyOf(std::string_view text, std::string_view control) {
     try {
         return numeric::TextToCurrency(text);
     } catch (const numeric::Failure& failure) {

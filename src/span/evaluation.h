@@ -20,6 +20,8 @@ inline double asDouble(Currency value) noexcept { return numeric::CurrencyToDoub
 
 // The field's text as Currency. Throws Failure(Conversion) naming the control.
 Currency readCurrency(const fields::Reader& forms, std::string_view control);
+// The same for a text already read from the control.
+Currency currencyOf(std::string_view text, std::string_view control);
 
 // Runs one step of a formula. An arithmetic failure inside it is rethrown
 // under `operation`, a short Russian description of the step.

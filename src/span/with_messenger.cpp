@@ -1,5 +1,4 @@
-#include <array>
-#include <string_view>
+#include <string>
 
 #include "numeric/checked.h"
 #include "span/evaluation.h"
@@ -18,9 +17,30 @@ using numeric::Multiply;
 using numeric::Power;
 using numeric::SquareRoot;
 
-// The results of the preliminary calculation; this step needs every one of them.
-constexpr std::array<std::string_view, 5> kPreliminaryResults{
-    "Form2.Text13", "Form2.Text14", "Form2.Text18", "Form2.Text19", "Form2.Text17"};
+// The texts of the preliminary calculation's results, each read once. This step needs
+// every one of them before it converts anything.
+struct PreliminaryTexts {
+    std::string contactLoad;    // Form2.Text13
+    std::string spanWithout;    // Form2.Text14
+    std::string weightLoad;     // Form2.Text18
+    std::string meanHeight;     // Form2.Text19
+    std::string messengerLoad;  // Form2.Text17
+
+    bool complete() const {
+        return !contactLoad.empty() && !spanWithout.empty() && !weightLoad.empty() &&
+               !meanHeight.empty() && !messengerLoad.empty();
+    }
+};
+
+PreliminaryTexts readPreliminaryTexts(const fields::Reader& forms) {
+    return {
+        .contactLoad = forms.text("Form2.Text13"),
+        .spanWithout = forms.text("Form2.Text14"),
+        .weightLoad = forms.text("Form2.Text18"),
+        .meanHeight = forms.text("Form2.Text19"),
+        .messengerLoad = forms.text("Form2.Text17"),
+    };
+}
 
 // In the order in which they are read.
 struct Inputs {
@@ -43,25 +63,25 @@ struct Inputs {
     Currency wires;                // n
 };
 
-Inputs readInputs(const fields::Reader& forms) {
+Inputs readInputs(const fields::Reader& forms, const PreliminaryTexts& results) {
     // Braced initialisers run in order, so the first failing field is the first in the table.
     return {
         .radius = readCurrency(forms, "Form1.Text7"),
         .zigzag1 = readCurrency(forms, "Form1.Text11"),
         .zigzag2 = readCurrency(forms, "Form1.Text16"),
         .allowedDeflection = readCurrency(forms, "Form1.Text12"),
-        .contactLoad = readCurrency(forms, "Form2.Text13"),
+        .contactLoad = currencyOf(results.contactLoad, "Form2.Text13"),
         .messengerTension = readCurrency(forms, "Form1.Text6"),
         .tensionInWind = readCurrency(forms, "Form1.Text14"),
-        .messengerLoad = readCurrency(forms, "Form2.Text17"),
+        .messengerLoad = currencyOf(results.messengerLoad, "Form2.Text17"),
         .insulatorHeight = readCurrency(forms, "Form1.Text8"),
         .messengerDeflection = readCurrency(forms, "Form1.Text10"),
         .contactDeflection = readCurrency(forms, "Form1.Text9"),
-        .spanWithout = readCurrency(forms, "Form2.Text14"),
-        .meanHeight = readCurrency(forms, "Form2.Text19"),
+        .spanWithout = currencyOf(results.spanWithout, "Form2.Text14"),
+        .meanHeight = currencyOf(results.meanHeight, "Form2.Text19"),
         .wireTension = readCurrency(forms, "Form1.Text3"),
         .wireWeight = readCurrency(forms, "Form1.Text2"),
-        .weightLoad = readCurrency(forms, "Form2.Text18"),
+        .weightLoad = currencyOf(results.weightLoad, "Form2.Text18"),
         .wires = readCurrency(forms, "Form1.Combo3"),
     };
 }
@@ -129,12 +149,10 @@ Currency spanWith(const Inputs& in, bool straight, Currency load) {
 }  // namespace
 
 fields::Outcome withMessenger(const fields::Reader& forms) {
-    for (std::string_view result : kPreliminaryResults) {
-        if (forms.text(result).empty()) return {{}, "не установленны значения"};
-    }
+    const PreliminaryTexts results = readPreliminaryTexts(forms);
+    if (!results.complete()) return {{}, "не установленны значения"};
     return reportingFailure([&]() -> fields::Outcome {
-        const std::string spanWithoutText = forms.text("Form2.Text14");
-        const Inputs in = readInputs(forms);
+        const Inputs in = readInputs(forms, results);
         const bool semiCompensated = forms.selected("Form1.Option12");
         const bool straight = forms.selected("Form1.Option1");
 
@@ -153,7 +171,7 @@ fields::Outcome withMessenger(const fields::Reader& forms) {
         const Currency span = spanWith(in, straight, load);
 
         return succeeded({
-            fields::setText("Form2.Text1", spanWithoutText),
+            fields::setText("Form2.Text1", results.spanWithout),
             fields::setText("Form2.Text21", CurrencyToText(resultingShown)),
             fields::setText("Form2.Text20", CurrencyToText(load)),
             fields::setText("Form2.Text22", CurrencyToText(span)),
