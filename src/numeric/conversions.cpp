@@ -148,6 +148,44 @@ std::optional<std::int64_t> tenThousandths(const Decimal& number) {
     return static_cast<std::int64_t>(number.negative ? 0 - magnitude : magnitude);
 }
 
+// The usual field text, [-] digits [(,|.) digits] with 1 to 14 whole digits and at most four
+// decimals, read straight into ten-thousandths: nothing there can round or overflow.
+// nullopt for any other text, which anyTenThousandths reads.
+std::optional<std::int64_t> plainTenThousandths(std::string_view text) {
+    constexpr std::size_t kMaxWholeDigits = 14;  // the count stays below 10^18
+    constexpr std::size_t kDecimals = 4;
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    // Unsigned, so that a text too long for the count wraps harmlessly before it is refused.
+    std::uint64_t count = 0;
+    std::size_t at = 0;
+    const auto takeDigits = [&] {
+        const std::size_t first = at;
+        for (; at < text.size() && isDigit(text[at]); ++at) count = count * 10 + (text[at] - '0');
+        return at - first;
+    };
+    const std::size_t wholeDigits = takeDigits();
+    std::size_t decimals = 0;
+    if (at < text.size() && isSeparator(text[at])) {
+        ++at;
+        decimals = takeDigits();
+    }
+    if (at != text.size() || wholeDigits == 0 || wholeDigits > kMaxWholeDigits ||
+        decimals > kDecimals) {
+        return std::nullopt;
+    }
+    const auto magnitude = static_cast<std::int64_t>(count * kPowersOfTen[kDecimals - decimals]);
+    return negative ? -magnitude : magnitude;
+}
+
+// The ten-thousandths of any number text; nullopt for one that is no number or lies beyond
+// the Currency range.
+std::optional<std::int64_t> anyTenThousandths(std::string_view text) {
+    DigitBuffer buffer(text);
+    const auto number = parseDecimal(text, buffer);
+    return number ? tenThousandths(*number) : std::nullopt;
+}
+
 // A positive finite double rounded to 15 significant digits: value = d,ddd × 10^exponent,
 // with the trailing zeros dropped from digits.
 struct Rounded {
@@ -204,9 +242,9 @@ std::string fixedForm(Rounded rounded) {
 }  // namespace
 
 Currency TextToCurrency(std::string_view text) {
-    DigitBuffer buffer(text);
-    const auto number = parseDecimal(text, buffer);
-    const auto raw = number ? tenThousandths(*number) : std::nullopt;
+    // Nearly every field text is plain; the full grammar reads the others.
+    auto raw = plainTenThousandths(text);
+    if (!raw) raw = anyTenThousandths(text);
     if (!raw) throw Failure::conversion(std::string(text));
     return Currency::fromRaw(*raw);
 }
