@@ -39,12 +39,10 @@ void pick(QWidget& control, const QString& name, const QString& item) {
         if (rows.isEmpty()) throw Refusal(name + QStringLiteral(" has no item \"%1\"").arg(item));
         // findItems answers in row order: a repeated text picks its first row.
         list->pick(list->row(rows.first()));
-    } else if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+    } else if (auto* combo = qobject_cast<formkit::ComboBox*>(&control)) {
         const int index = combo->findText(item, Qt::MatchExactly);
         if (index < 0) throw Refusal(name + QStringLiteral(" has no item \"%1\"").arg(item));
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        emit combo->textActivated(combo->itemText(index));
+        combo->pick(index);
     } else {
         refuse(name, "is not a list box or a combo box");
     }

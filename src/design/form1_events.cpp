@@ -1,4 +1,3 @@
-#include <QComboBox>
 #include <QPushButton>
 
 #include "design/form1.h"
@@ -56,9 +55,8 @@ void Form1::connectSelections() {
         const auto run = [this, handler = selection.handler] {
             forms_.apply(handler(forms_), services_.messages);
         };
-        // A combo box raises its event only when an item of its list is picked.
-        if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            connect(combo, &QComboBox::activated, this, run);
+        if (auto* combo = qobject_cast<formkit::ComboBox*>(control)) {
+            connect(combo, &formkit::ComboBox::picked, this, run);
         } else if (auto* list = qobject_cast<formkit::ListBox*>(control)) {
             connect(list, &formkit::ListBox::picked, this, run);
         } else if (auto* option = qobject_cast<formkit::OptionButton*>(control)) {

@@ -1,6 +1,5 @@
 #include "formkit/control_kind.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,12 +27,8 @@ QWidget* makeControl(ControlKind kind, const QString& caption, QWidget* containe
             field->hide();
             return field;
         }
-        case ControlKind::ComboBox: {
-            auto* combo = new QComboBox(container);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            return combo;
-        }
+        case ControlKind::ComboBox:
+            return new ComboBox(container);
         case ControlKind::ListBox: {
             auto* list = new ListBox(container);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -12,7 +12,7 @@ enum class ControlKind {
     Label,        // a caption wrapped into its box from the top left
     TextBox,      // a line edit holding the caption as its text
     HiddenField,  // a text box that never shows: a store between handlers
-    ComboBox,     // editable; a text typed in adds no item
+    ComboBox,     // a formkit::ComboBox: editable, its event raised by picks from its list
     ListBox,      // a formkit::ListBox that never scrolls sideways
     Option,       // a formkit::OptionButton, one group with the others of its container
     Button,       // a push button

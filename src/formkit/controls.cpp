@@ -1,7 +1,11 @@
 #include "formkit/controls.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <utility>
 
 namespace formkit {
 
@@ -47,6 +51,60 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0) emit picked(currentRow());
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->installEventFilter(this);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (std::exchange(listJustClosed_, false)) emit picked(index);
+    });
+}
+
+void ComboBox::pick(int index) {
+    if (index < 0 || index >= count()) return;
+    setCurrentIndex(index);
+    setEditText(itemText(index));  // the same item again replaces a typed text too
+    emit picked(index);
+}
+
+void ComboBox::hidePopup() {
+    const bool listShown = view()->isVisible();
+    QComboBox::hidePopup();
+    if (listShown) listJustClosed_ = true;
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            showPopup();
+            event->accept();
+            return;
+        default:
+            QComboBox::keyPressEvent(event);
+    }
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit()) {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::FocusOut:
+            case QEvent::MouseButtonPress:
+            case QEvent::InputMethod:
+                listJustClosed_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}

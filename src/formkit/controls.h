@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -41,6 +42,35 @@ protected:
 
 private:
     bool pressedOnRow_ = false;
+};
+
+// An editable combo box whose `picked` event is raised once each time the user
+// picks an item of its drop-down list, with the mouse or with the keyboard
+// inside the open list (arrows, then Enter). Typing, Enter, Tab or leaving the
+// edit field and setting the text from code raise nothing, even when the text
+// matches an item; the mouse wheel changes nothing; the arrow keys in the edit
+// field open the list instead of stepping through it. A text typed in adds no
+// item. pick() is the user's pick, for tests and the batch tools.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    // Shows the item's text and raises `picked`; an index out of range does nothing.
+    void pick(int index);
+    void hidePopup() override;
+signals:
+    void picked(int index);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The list raises `activated` right after it closed when one of its items
+    // was picked; the edit field raises it on a key or on losing the focus,
+    // which end this state first.
+    bool listJustClosed_ = false;
 };
 
 // A label with a click event, raised when the mouse button is released over it.

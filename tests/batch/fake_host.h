@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,10 +69,9 @@ private:
 
     void buildForm1() {
         add<QLineEdit>(form1_, "Text7");
-        auto* combo = add<QComboBox>(form1_, "Combo2");
-        combo->setEditable(true);
+        auto* combo = add<formkit::ComboBox>(form1_, "Combo2");
         combo->addItems({"1", "3", "3"});
-        QObject::connect(combo, &QComboBox::activated,
+        QObject::connect(combo, &formkit::ComboBox::picked,
                          [this](int index) { say("Combo2", QString::number(index)); });
 
         auto* list = add<formkit::ListBox>(form1_, "List1");

@@ -37,11 +37,10 @@ struct TarvikFixture {
 
     // The user picks the number of contact wires from Form1.Combo3's list.
     void pickWireCount(const QString& count) const {
-        auto* combo = control<QComboBox>("Form1.Combo3");
+        auto* combo = control<formkit::ComboBox>("Form1.Combo3");
         const int index = combo->findText(count);
         QVERIFY2(index >= 0, qPrintable(count));
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        combo->pick(index);
     }
 
     // An МФ-100 contact wire under an М-120 messenger, the first deflection row, Cx 1,25.

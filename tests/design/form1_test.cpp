@@ -1,5 +1,6 @@
 #include "design/form1.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -34,6 +35,10 @@ private slots:
     void regionPickLooksUpSpeed_data();
     void regionPickLooksUpSpeed();
     void typedRegionChangesNothingUntilPicked();
+    void typedRegionLeftOrEnteredRaisesNothing_data();
+    void typedRegionLeftOrEnteredRaisesNothing();
+    void wheelOverRegionChangesNothing();
+    void regionPickedFromTheOpenList();
     void typedLetterReportsAndKeepsSpeed();
     void semiCompensatedMessengerTakesShare_data();
     void semiCompensatedMessengerTakesShare();
@@ -68,11 +73,14 @@ private:
     bool selected(const char* name) const { return forms->selected(std::string("Form1.") + name); }
     // The user picks an item of a combo box's list.
     void pickItem(const char* combo, const QString& item) {
-        auto* box = control<QComboBox>(combo);
+        auto* box = control<formkit::ComboBox>(combo);
         const int index = box->findText(item);
         QVERIFY2(index >= 0, qPrintable(item));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
+        box->pick(index);
+    }
+    void activate() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void pickRow(const char* list, const QString& row) {
         auto* box = control<formkit::ListBox>(list);
@@ -307,6 +315,58 @@ void Form1Test::typedRegionChangesNothingUntilPicked() {
     QCOMPARE(text("Combo2"), QStringLiteral("3"));
     QCOMPARE(text("V"), QStringLiteral("25"));
     pickItem("Combo2", "3");
+    QCOMPARE(text("V"), QStringLiteral("33"));
+}
+
+// Qt's own combo box takes a typed text that matches an item for a pick when
+// the field is left or Enter is pressed in it.
+void Form1Test::typedRegionLeftOrEnteredRaisesNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("clickElsewhere");
+    QTest::newRow("Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+    QTest::newRow("click on another field") << 0 << true;
+}
+
+void Form1Test::typedRegionLeftOrEnteredRaisesNothing() {
+    QFETCH(int, key);
+    QFETCH(bool, clickElsewhere);
+    activate();
+    auto* region = control<QComboBox>("Combo2");
+    region->lineEdit()->setFocus();
+    region->lineEdit()->clear();
+    QTest::keyClicks(region->lineEdit(), "6");
+    if (key != 0) QTest::keyClick(region->lineEdit(), Qt::Key(key));
+    if (clickElsewhere) QTest::mouseClick(control("Text1"), Qt::LeftButton);
+    QVERIFY(!region->lineEdit()->hasFocus() || key == Qt::Key_Return || key == Qt::Key_Enter);
+    QCOMPARE(text("Combo2"), QStringLiteral("6"));
+    QCOMPARE(text("V"), QStringLiteral("25"));
+}
+
+void Form1Test::wheelOverRegionChangesNothing() {
+    auto* region = control<QComboBox>("Combo2");
+    const QPoint centre = region->rect().center();
+    for (const int delta : {-120, 120, -120}) {
+        QWheelEvent wheel(centre, region->mapToGlobal(centre), {}, {0, delta}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(region, &wheel);
+    }
+    QCOMPARE(region->currentIndex(), 0);
+    QCOMPARE(text("Combo2"), QStringLiteral("1"));
+    QCOMPARE(text("V"), QStringLiteral("25"));
+}
+
+void Form1Test::regionPickedFromTheOpenList() {
+    activate();
+    auto* region = control<QComboBox>("Combo2");
+    region->showPopup();
+    QAbstractItemView* list = region->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex third = list->model()->index(2, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(third).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(text("Combo2"), QStringLiteral("3"));
     QCOMPARE(text("V"), QStringLiteral("33"));
 }
 

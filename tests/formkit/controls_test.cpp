@@ -1,10 +1,13 @@
 #include "formkit/controls.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
 
 using formkit::ClickLabel;
+using formkit::ComboBox;
 using formkit::ListBox;
 using formkit::OptionButton;
 
@@ -26,6 +29,18 @@ private slots:
     void listRowsSetByCodeRaiseNothing();
     void listPickIsTheUsersSelection();
 
+    void comboTypedTextRaisesNothing_data();
+    void comboTypedTextRaisesNothing();
+    void comboWheelChangesNothing();
+    void comboPickedByMouseInTheList_data();
+    void comboPickedByMouseInTheList();
+    void comboPickedByKeyboardInTheList_data();
+    void comboPickedByKeyboardInTheList();
+    void comboListClosedWithoutPickRaisesNothing();
+    void comboArrowInTheFieldOpensTheList();
+    void comboSetByCodeRaisesNothing();
+    void comboPickIsTheUsersPick();
+
     void labelClickedOnReleaseInside();
 
 private:
@@ -36,7 +51,27 @@ private:
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
     }
 
+    void activate() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void typeIntoCombo(const QString& text) {
+        combo_->lineEdit()->setFocus();
+        combo_->lineEdit()->clear();
+        QTest::keyClicks(combo_->lineEdit(), text);
+    }
+    void openComboList() {
+        combo_->showPopup();
+        QTRY_VERIFY(combo_->view()->isVisible());
+    }
+    void clickInComboList(int row) {
+        QAbstractItemView* list = combo_->view();
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
     std::unique_ptr<QWidget> window_;
+    ComboBox* combo_ = nullptr;
     OptionButton* first_ = nullptr;
     OptionButton* second_ = nullptr;
     ListBox* list_ = nullptr;
@@ -52,7 +87,9 @@ void ControlsTest::init() {
     list_->addItems({"+", "-", "*", "-"});
     label_ = new ClickLabel;
     label_->setText("Postfix");
-    for (QWidget* control : std::initializer_list<QWidget*>{first_, second_, list_, label_})
+    combo_ = new ComboBox;
+    combo_->addItems({"1", "2", "3", "7 "});
+    for (QWidget* control : std::initializer_list<QWidget*>{first_, second_, list_, label_, combo_})
         layout->addWidget(control);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -187,6 +224,154 @@ void ControlsTest::listPickIsTheUsersSelection() {
     list_->pick(-1);
     QCOMPARE(picked.count(), 2);
     QCOMPARE(list_->currentRow(), 2);
+}
+
+// Qt's own combo box takes a typed text that matches an item for a choice when
+// Enter is pressed in the field or the field is left.
+void ControlsTest::comboTypedTextRaisesNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("click elsewhere") << 0;
+}
+
+void ControlsTest::comboTypedTextRaisesNothing() {
+    QFETCH(int, key);
+    activate();
+    QSignalSpy picked(combo_, &ComboBox::picked);
+    typeIntoCombo("3");
+    if (key == 0)
+        QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    else
+        QTest::keyClick(combo_->lineEdit(), Qt::Key(key));
+    QVERIFY(key == Qt::Key_Return || key == Qt::Key_Enter || !combo_->lineEdit()->hasFocus());
+    QCOMPARE(combo_->currentText(), "3");
+    QCOMPARE(picked.count(), 0);
+}
+
+void ControlsTest::comboWheelChangesNothing() {
+    combo_->setCurrentIndex(1);
+    QSignalSpy picked(combo_, &ComboBox::picked);
+    QSignalSpy indexChanged(combo_, &QComboBox::currentIndexChanged);
+    const QPoint centre = combo_->rect().center();
+    for (QWidget* target : std::initializer_list<QWidget*>{combo_, combo_->lineEdit()}) {
+        for (const int delta : {-120, 120, 120}) {
+            QWheelEvent wheel(centre, target->mapToGlobal(centre), {}, {0, delta}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+        }
+    }
+    QCOMPARE(combo_->currentIndex(), 1);
+    QCOMPARE(combo_->currentText(), "2");
+    QCOMPARE(indexChanged.count(), 0);
+    QCOMPARE(picked.count(), 0);
+}
+
+void ControlsTest::comboPickedByMouseInTheList_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::newRow("another item") << "" << 2;
+    QTest::newRow("the shown item") << "" << 0;
+    QTest::newRow("the shown item over a typed text") << "abc" << 0;
+}
+
+void ControlsTest::comboPickedByMouseInTheList() {
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    activate();
+    if (!typed.isEmpty()) typeIntoCombo(typed);
+    QSignalSpy picked(combo_, &ComboBox::picked);
+    openComboList();
+    clickInComboList(row);
+    QTRY_VERIFY(!combo_->view()->isVisible());
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.last().at(0).toInt(), row);
+    QCOMPARE(combo_->currentText(), combo_->itemText(row));
+    QTest::qWait(10);  // nothing more once back in the event loop
+    QCOMPARE(picked.count(), 1);
+}
+
+void ControlsTest::comboPickedByKeyboardInTheList_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void ControlsTest::comboPickedByKeyboardInTheList() {
+    QFETCH(int, key);
+    activate();
+    QSignalSpy picked(combo_, &ComboBox::picked);
+    openComboList();
+    QTest::keyClick(combo_->view(), Qt::Key_Down);
+    QTest::keyClick(combo_->view(), Qt::Key_Down);
+    QCOMPARE(picked.count(), 0);
+    QTest::keyClick(combo_->view(), Qt::Key(key));
+    QTRY_VERIFY(!combo_->view()->isVisible());
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.last().at(0).toInt(), 2);
+    QCOMPARE(combo_->currentText(), "3");
+}
+
+// A list closed without a pick leaves the field as it was, and a matching text
+// typed right after is still only typed.
+void ControlsTest::comboListClosedWithoutPickRaisesNothing() {
+    activate();
+    QSignalSpy picked(combo_, &ComboBox::picked);
+    openComboList();
+    QTest::keyClick(combo_->view(), Qt::Key_Down);
+    QTest::keyClick(combo_->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!combo_->view()->isVisible());
+    typeIntoCombo("2");
+    QTest::keyClick(combo_->lineEdit(), Qt::Key_Return);
+
+    openComboList();
+    combo_->hidePopup();
+    typeIntoCombo("3");
+    QTest::keyClick(combo_->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(picked.count(), 0);
+    QCOMPARE(combo_->currentText(), "3");
+}
+
+void ControlsTest::comboArrowInTheFieldOpensTheList() {
+    activate();
+    QSignalSpy picked(combo_, &ComboBox::picked);
+    combo_->lineEdit()->setFocus();
+    QTest::keyClick(combo_->lineEdit(), Qt::Key_Down);
+    QTRY_VERIFY(combo_->view()->isVisible());
+    QCOMPARE(combo_->currentIndex(), 0);
+    QTest::keyClick(combo_->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!combo_->view()->isVisible());
+    QCOMPARE(combo_->currentText(), "1");
+    QCOMPARE(picked.count(), 0);
+}
+
+void ControlsTest::comboSetByCodeRaisesNothing() {
+    QSignalSpy picked(combo_, &ComboBox::picked);
+    combo_->setCurrentIndex(3);
+    combo_->setEditText("2");
+    combo_->setCurrentText("3");
+    QCOMPARE(picked.count(), 0);
+    QVERIFY(combo_->isEditable());
+    QCOMPARE(combo_->count(), 4);
+}
+
+void ControlsTest::comboPickIsTheUsersPick() {
+    QSignalSpy picked(combo_, &ComboBox::picked);
+    combo_->pick(3);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.last().at(0).toInt(), 3);
+    QCOMPARE(combo_->currentText(), "7 ");
+
+    combo_->setEditText("abc");
+    combo_->pick(3);
+    QCOMPARE(picked.count(), 2);
+    QCOMPARE(combo_->currentText(), "7 ");
+
+    combo_->pick(4);
+    combo_->pick(-1);
+    QCOMPARE(picked.count(), 2);
+    QCOMPARE(combo_->currentIndex(), 3);
 }
 
 void ControlsTest::labelClickedOnReleaseInside() {

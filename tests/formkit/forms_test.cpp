@@ -1,4 +1,3 @@
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +10,7 @@
 #include "formkit/controls.h"
 #include "platform/messages.h"
 
+using formkit::ComboBox;
 using formkit::Forms;
 using formkit::ListBox;
 using formkit::OptionButton;
@@ -76,8 +76,7 @@ void FormsTest::init() {
     form1_->setObjectName("Form1");
     new QVBoxLayout(form1_.get());
     add<QLineEdit>(*form1_, "Text7");
-    auto* combo = add<QComboBox>(*form1_, "Combo2");
-    combo->setEditable(true);
+    auto* combo = add<ComboBox>(*form1_, "Combo2");
     combo->addItems({"1", "3"});
     combo->setEditText(QString());
     add<QLabel>(*form1_, "Label23");
@@ -205,13 +204,13 @@ void FormsTest::textWritesReachEveryKindOfControl() {
 }
 
 void FormsTest::comboTextIsTheEditTextAndRaisesNothing() {
-    auto* combo = qobject_cast<QComboBox*>(forms_->control("Form1.Combo2"));
-    QSignalSpy activated(combo, &QComboBox::activated);
+    auto* combo = qobject_cast<ComboBox*>(forms_->control("Form1.Combo2"));
+    QSignalSpy picked(combo, &ComboBox::picked);
     forms_->apply({fields::setText("Form1.Combo2", "3")});
     forms_->apply({fields::setText("Form1.Combo2", "27")});
     QCOMPARE(combo->currentText(), "27");
     QCOMPARE(forms_->text("Form1.Combo2"), "27");
-    QCOMPARE(activated.count(), 0);
+    QCOMPARE(picked.count(), 0);
 }
 
 void FormsTest::enabledSwitchesTheFieldBackground_data() {
