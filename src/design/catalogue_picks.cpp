@@ -2,6 +2,7 @@
 #include <string>
 
 #include "design/catalogues.h"
+#include "design/field_messages.h"
 #include "design/outcomes.h"
 #include "design/selection_handlers.h"
 #include "numeric/conversions.h"
@@ -50,7 +51,7 @@ Outcome onWindRegionPicked(const Reader& form) {
         k = readCurrency(form, "Form1.Combo1");
         region = readCurrency(form, "Form1.Combo2");
     } catch (const numeric::Failure& failure) {
-        return refusing(failure.message());
+        return refusing(failureMessage(failure));
     }
     numeric::Currency speed;
     const auto row = std::ranges::find(kWindSpeeds, k, &WindSpeedRow::k);
@@ -80,7 +81,7 @@ Outcome onWirePicked(const Reader& form) {
     try {
         share = readCurrency(form, "Form1.Text18");
     } catch (const numeric::Failure& failure) {
-        return refusing(failure.message());
+        return refusing(failureMessage(failure));
     }
     const std::string name = form.text("Form1.List1");
     Outcome outcome = writing({fields::setText("Form1.Label23", "+")});

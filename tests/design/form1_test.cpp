@@ -377,6 +377,9 @@ void Form1Test::typedLetterReportsAndKeepsSpeed() {
     const auto messages = recorder->takeMessages();
     QCOMPARE(messages.size(), 1u);
     QCOMPARE(messages.front().title, QStringLiteral("сообщение"));
+    QCOMPARE(messages.front().text,
+             QStringLiteral("Не число в поле «Поправочный коэффициент» (окно данных, скорость "
+                            "ветра): \"к\""));
     QVERIFY(messages.front().icon == platform::MessageIcon::Information);
     QCOMPARE(text("V"), QStringLiteral("29"));
 }

@@ -118,6 +118,7 @@ struct WindFailureCase {
     const char* name;
     const char* coefficient;
     const char* region;
+    const char* message;  // names the field by the caption the user sees
 };
 
 class WindLookupFailure : public testing::TestWithParam<WindFailureCase> {};
@@ -131,15 +132,22 @@ TEST_P(WindLookupFailure, ReportsAndKeepsSpeed) {
     const Outcome outcome = run(form, design::onWindRegionPicked);
     EXPECT_TRUE(outcome.writes.empty());
     ASSERT_TRUE(outcome.message);
-    EXPECT_FALSE(outcome.message->empty());
+    EXPECT_EQ(*outcome.message, c.message);
     EXPECT_EQ(form.text("Form1.V"), "33");
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, WindLookupFailure,
-                         testing::Values(WindFailureCase{"letterCoefficient", "к", "3"},
-                                         WindFailureCase{"emptyCoefficient", "", "3"},
-                                         WindFailureCase{"letterRegion", "1,15", "x"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Typed, WindLookupFailure, testing::Values(
+    WindFailureCase{"letterCoefficient", "abc", "3",
+        "Не число в поле «Поправочный коэффициент» (окно данных, скорость ветра): \"abc\""},
+    WindFailureCase{"emptyCoefficient", "", "3",
+        "Поле «Поправочный коэффициент» (окно данных, скорость ветра) не заполнено"},
+    WindFailureCase{"letterRegion", "1,15", "x",
+        "Не число в поле «Ветровой район» (окно данных, скорость ветра): \"x\""},
+    WindFailureCase{"blankRegion", "1,15", "  ",
+        "Поле «Ветровой район» (окно данных, скорость ветра) не заполнено"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(WindLookup, TypedCoefficientThenListPickRestoresSpeed) {
     fields::MapReader form = loadedForm();
@@ -265,6 +273,19 @@ TEST(WirePick, HeadingWritesOnlySignAndZeroWindTension) {
     const Outcome outcome = design::onWirePicked(form);
     EXPECT_EQ(outcome.writes, (fields::Writes{fields::setText("Form1.Label23", "+"),
                                               fields::setText("Form1.Text14", "0")}));
+}
+
+// Only the Тв share pick writes the hidden share; should it hold no number
+// all the same, the user is sent to the list it comes from.
+TEST(WirePick, ShareThatIsNoNumberIsReportedByItsList) {
+    fields::MapReader form = loadedForm();
+    form.texts["Form1.Text18"] = "0,7x";
+    form.texts["Form1.List1"] = "М-120";
+    const Outcome outcome = run(form, design::onWirePicked);
+    EXPECT_TRUE(outcome.writes.empty());
+    ASSERT_TRUE(outcome.message);
+    EXPECT_EQ(*outcome.message,
+              "Не число в поле «Тв в % при tmin» (окно данных, скорость ветра): \"0,7x\"");
 }
 
 TEST(WirePick, EveryMessengerHasItsTensions) {

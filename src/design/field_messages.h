@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "numeric/failure.h"
+
+namespace design {
+
+// The message of a design field whose text is no number, naming the field by
+// the caption beside it and where it sits, as the calculations do:
+// `Не число в поле «Ветровой район» (окно данных, скорость ветра): "x"`, or
+// `Поле «…» (…) не заполнено` for an empty or blank text. Other failures, and
+// fields the handlers never convert, keep the failure's own message.
+std::string failureMessage(const numeric::Failure& failure);
+
+}  // namespace design
