@@ -116,7 +116,7 @@ Decimal parseOrFail(std::string_view text, DigitBuffer& buffer) {
     return *number;
 }
 
-// 10^0 to 10^19, all that an uint64 holds.
+// 10^0 to 10^19: every power of ten that fits a uint64.
 constexpr auto kPowersOfTen = [] {
     std::array<std::uint64_t, std::numeric_limits<std::uint64_t>::digits10 + 1> powers{1};
     for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
