@@ -14,12 +14,6 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent)
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (on) emit selected();
     });
-    // A click on the selected button toggles nothing; it still counts as a
-    // selection by the user. `pressed` comes before the state changes.
-    connect(this, &QAbstractButton::pressed, this, [this] { checkedWhenPressed_ = isChecked(); });
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (checkedWhenPressed_ && isChecked()) emit selected();
-    });
 }
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {

@@ -9,17 +9,15 @@
 namespace formkit {
 
 // An option button whose `selected` event is raised whenever it becomes
-// selected, by the user or by code (setChecked(true)), and also when the user
-// clicks it while it is already selected. Clearing it raises nothing.
+// selected, by the user or by code (setChecked(true)). A click on the button
+// that is already selected changes nothing and raises nothing, so its handler
+// does not run again over what the user typed since; clearing it raises nothing.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
 signals:
     void selected();
-
-private:
-    bool checkedWhenPressed_ = false;
 };
 
 // A single-selection list box whose `picked` event is raised once for each

@@ -65,7 +65,7 @@ void BatchTest::scripts_data() {
         << QByteArray(
                "select Form1.Option2\nselect Form1.Option2\nselect Form1.Option1\n"
                "print Form1.Option1.Value\nprint Form1.Option2.Value\n")
-        << "message Option2: selected\nmessage Option2: selected\nmessage Option1: selected\n"
+        << "message Option2: selected\nmessage Option1: selected\n"
            "Form1.Option1.Value=1\nForm1.Option2.Value=0\n";
     QTest::newRow("click button, line breaks fold")
         << QByteArray("click Form1.Command4\n")

@@ -188,10 +188,13 @@ void CalculationFormTest::locationWritesTheAllowance() {
     QVERIFY(!tarvik->selected("Form2.Option2"));
     tarvik->click("Form2.Option2");
     QCOMPARE(tarvik->text("Form2.Text7"), haul);
-    // A typed value stays until the location is chosen again, the chosen one included.
+    // A typed value stays until the other location is chosen; a click on the chosen one
+    // keeps it.
     tarvik->control<QLineEdit>("Form2.Text7")->setText("1,2");
     tarvik->click("Form2.Option2");
-    QCOMPARE(tarvik->text("Form2.Text7"), haul);
+    QCOMPARE(tarvik->text("Form2.Text7"), QStringLiteral("1,2"));
+    tarvik->click("Form2.Option1");
+    QCOMPARE(tarvik->text("Form2.Text7"), station);
     // The other option pairs are groups of their own.
     QVERIFY(tarvik->selected("Form2.Option3") && tarvik->selected("Form2.Option15"));
 }

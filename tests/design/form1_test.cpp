@@ -45,6 +45,7 @@ private slots:
     void contactWireResetsWindTension();
     void newShareWaitsForNextMessenger();
     void curveThenStraight();
+    void curveClickedAgainKeepsRadius();
     void zigzagFollowsLastChoice();
     void dragCoefficientRows_data();
     void dragCoefficientRows();
@@ -470,6 +471,23 @@ void Form1Test::curveThenStraight() {
     QCOMPARE(text("Text7"), QStringLiteral("0"));
     QVERIFY(!control("Text7")->isEnabled());
     QCOMPARE(text("Text12"), QStringLiteral("0,5"));
+}
+
+void Form1Test::curveClickedAgainKeepsRadius() {
+    activate();
+    select("Option2");
+    type("Text7", "600");
+    select("Option10");
+    QCOMPARE(text("Text16"), QStringLiteral("0,4"));
+    QTest::mouseClick(control("Option2"), Qt::LeftButton, {},
+                      QPoint(8, control("Option2")->height() / 2));
+    select("Option2");
+    QVERIFY(selected("Option2"));
+    QCOMPARE(text("Text7"), QStringLiteral("600"));
+    QVERIFY(control("Text7")->isEnabled());
+    QCOMPARE(text("Text11"), QStringLiteral("0,4"));
+    QCOMPARE(text("Text12"), QStringLiteral("0,45"));
+    QCOMPARE(text("Text16"), QStringLiteral("0,4"));
 }
 
 void Form1Test::zigzagFollowsLastChoice() {

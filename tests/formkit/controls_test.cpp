@@ -20,8 +20,8 @@ private slots:
 
     void optionSelectedOncePerSelection();
     void optionClearedRaisesNothing();
-    void optionReselectedByTheUser_data();
-    void optionReselectedByTheUser();
+    void optionClickedWhenSelectedRaisesNothing_data();
+    void optionClickedWhenSelectedRaisesNothing();
 
     void listPickedOncePerMouseClick();
     void listPickedByArrowKeys();
@@ -128,14 +128,16 @@ void ControlsTest::optionClearedRaisesNothing() {
     QCOMPARE(secondSelected.count(), 0);
 }
 
-void ControlsTest::optionReselectedByTheUser_data() {
+void ControlsTest::optionClickedWhenSelectedRaisesNothing_data() {
     QTest::addColumn<int>("way");
     QTest::newRow("mouse") << 0;
     QTest::newRow("keyboard") << 1;
     QTest::newRow("click()") << 2;
 }
 
-void ControlsTest::optionReselectedByTheUser() {
+// A click on the selected button changes nothing, so its handler does not run
+// again over what the user has typed since.
+void ControlsTest::optionClickedWhenSelectedRaisesNothing() {
     QFETCH(int, way);
     first_->setChecked(true);
     QSignalSpy selected(first_, &OptionButton::selected);
@@ -146,9 +148,12 @@ void ControlsTest::optionReselectedByTheUser() {
             QTest::keyClick(first_, Qt::Key_Space);
         else
             first_->click();
-        QCOMPARE(selected.count(), clicks);
         QVERIFY(first_->isChecked());
     }
+    QCOMPARE(selected.count(), 0);
+    clickOption(second_);
+    clickOption(first_);
+    QCOMPARE(selected.count(), 1);
 }
 
 void ControlsTest::listPickedOncePerMouseClick() {
