@@ -8,10 +8,15 @@ namespace calcform {
 
 namespace {
 
+// An older report that this user may not write is refused before any temporary
+// file is made; it is then the cause, unless its folder refuses new files as well.
 QString openFailure(const QString& path) {
     const QFileInfo file(path);
-    if (!file.absoluteDir().exists()) return QStringLiteral("папка не найдена");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists()) return QStringLiteral("папка не найдена");
     if (file.isDir()) return QStringLiteral("в папке есть папка с тем же именем");
+    if (folder.isWritable() && file.exists() && !file.isWritable())
+        return QStringLiteral("файл защищен от записи");
     return QStringLiteral("в папку нельзя записать файл (нет прав или она только для чтения)");
 }
 

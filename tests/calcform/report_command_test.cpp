@@ -87,7 +87,18 @@ private:
 };
 #endif
 
-enum class Obstacle { ReadOnlyFolder, FullDisk, MissingFolder, FolderInPlaceOfTheReport };
+enum class Obstacle {
+    ReadOnlyFolder,
+    ReadOnlyReport,
+    FullDisk,
+    MissingFolder,
+    FolderInPlaceOfTheReport
+};
+
+bool canWriteTo(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
 
 }  // namespace
 
@@ -143,21 +154,28 @@ void ReportCommandTest::replacesTheOlderReportOfThatKind() {
 
 void ReportCommandTest::failureKeepsTheOlderReport_data() {
     QTest::addColumn<Obstacle>("obstacle");
-    QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder")
+        << Obstacle::ReadOnlyFolder
+        << "в папку нельзя записать файл (нет прав или она только для чтения)";
+    QTest::newRow("read-only report") << Obstacle::ReadOnlyReport << "файл защищен от записи";
 #ifdef Q_OS_UNIX
-    QTest::newRow("full disk") << Obstacle::FullDisk;
+    QTest::newRow("full disk") << Obstacle::FullDisk << "ошибка записи (возможно, диск переполнен)";
 #endif
-    QTest::newRow("missing folder") << Obstacle::MissingFolder;
-    QTest::newRow("folder in place of the report") << Obstacle::FolderInPlaceOfTheReport;
+    QTest::newRow("missing folder") << Obstacle::MissingFolder << "папка не найдена";
+    QTest::newRow("folder in place of the report")
+        << Obstacle::FolderInPlaceOfTheReport << "в папке есть папка с тем же именем";
 }
 
 void ReportCommandTest::failureKeepsTheOlderReport() {
     QFETCH(Obstacle, obstacle);
+    QFETCH(QString, reason);
     QTemporaryDir root;
     QString folder = root.path();
     const QByteArray olderReport = "the older report\r\n";
     switch (obstacle) {
         case Obstacle::ReadOnlyFolder:
+        case Obstacle::ReadOnlyReport:
         case Obstacle::FullDisk:
             writeFile(QDir(folder).filePath("tarvik.doc"), olderReport);
             break;
@@ -181,6 +199,11 @@ void ReportCommandTest::failureKeepsTheOlderReport() {
         }
         tarvik->click("Form2.Command6");
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else if (obstacle == Obstacle::ReadOnlyReport) {
+        QFile::setPermissions(report, QFile::ReadOwner);
+        if (canWriteTo(report)) QSKIP("permission bits do not stop this user");
+        tarvik->click("Form2.Command6");
+        QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
     } else if (obstacle == Obstacle::FullDisk) {
 #ifdef Q_OS_UNIX
         const FullDisk fullDisk;
@@ -194,7 +217,8 @@ void ReportCommandTest::failureKeepsTheOlderReport() {
     QCOMPARE(messages.size(), 1u);
     QCOMPARE(messages.front().title, QStringLiteral("сообщение"));
     QCOMPARE(messages.front().icon, platform::MessageIcon::Information);
-    QVERIFY2(messages.front().text.contains(report), qPrintable(messages.front().text));
+    QCOMPARE(messages.front().text,
+             QStringLiteral("Отчет не записан в файл %1: %2.").arg(report, reason));
     QVERIFY(tarvik->recorder.shell.opened.isEmpty());
     QCOMPARE(entries(root.path()), before);
     if (obstacle == Obstacle::FolderInPlaceOfTheReport) {
