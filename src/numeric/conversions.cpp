@@ -48,7 +48,9 @@ private:
     std::unique_ptr<char[]> heap_;
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// Line breaks count as blanks too: a multi-line expression box ends its last
+// number with one when the user presses Enter.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

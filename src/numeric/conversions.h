@@ -11,7 +11,7 @@
 // part, so that every text DoubleToText writes reads back.
 //
 // Accepted number text: blanks* [+|-] digits* [(,|.) digits*] [(E|e) [+|-] digits+] blanks*
-// with at least one digit before the exponent; blanks are spaces and tabs.
+// with at least one digit before the exponent; blanks are spaces, tabs and line breaks.
 // Anything else (an empty or blank text included) throws Failure(Conversion)
 // carrying the text.
 namespace numeric {

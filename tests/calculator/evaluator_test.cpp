@@ -37,6 +37,8 @@ TEST_P(EvaluationTest, ConvertsAndEvaluatesWithoutFailure) {
 // clang-format off
 const Evaluation kEvaluations[] = {
     {"ProductBeforeSum",             "2+3*4",            "2 3 4 * + ",         14},
+    // A line break is a token character, and a blank around a number.
+    {"LineBreakAfterOperand",        "2+3\n",            "2 3\n + ",           5},
     {"Parentheses",                  "(1+2)*3",          "1 2 + 3 * ",         9},
     {"NegatedFunction",              "-Sin(PI/2)",       "pi 2 / -sin ",       -1},
     {"LeftAssociativeMinus",         "1-2-3",            "1 2 - 3 - ",         -4},

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         CurrencyCase{"Fraction", "0,3", 3000}, CurrencyCase{"NegativeFraction", "-0,3", -3000},
         CurrencyCase{"Whole", "25", 250000}, CurrencyCase{"BlanksAround", "  1,15  ", 11500},
         CurrencyCase{"TabsAround", "\t1,15\t", 11500}, CurrencyCase{"Point", "1.15", 11500},
+        CurrencyCase{"LineBreaksAround", "\r\n1,15\r\n", 11500},
         CurrencyCase{"PlusSign", "+7", 70000}, CurrencyCase{"NegativeZero", "-0", 0},
         CurrencyCase{"TrailingSeparator", "5,", 50000},
         CurrencyCase{"LeadingSeparator", ",5", 5000}, CurrencyCase{"FourDecimals", "1,8510", 18510},
@@ -88,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DoubleCase{"Fraction", "0,3", 0.3}, DoubleCase{"NegativeFraction", "-0,3", -0.3},
         DoubleCase{"Whole", "25", 25.0}, DoubleCase{"BlanksAround", " 1,15 ", 1.15},
+        DoubleCase{"LineBreakAfter", "3\n", 3.0},
         DoubleCase{"FiveDecimalsUnrounded", "1,12345", 1.12345}, DoubleCase{"Point", "2.5", 2.5},
         DoubleCase{"PlusSign", "+0,5", 0.5}, DoubleCase{"ExponentNegative", "1E-05", 1e-5},
         DoubleCase{"ExponentMantissaComma", "1,5E+20", 1.5e20},
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"BlankBeforeComma", "1 ,5"}, BadText{"TwoSigns", "+-1"},
         BadText{"DoubleMinus", "--1"}, BadText{"TrailingSign", "1-"},
         BadText{"Hexadecimal", "0x10"}, BadText{"Infinity", "inf"}, BadText{"NotANumber", "nan"},
-        BadText{"LineBreak", "1\n"},
+        BadText{"InnerLineBreak", "1\n2"},
         BadText{"CyrillicLetter",
                 "1\xD0\x95"
                 "5"},
