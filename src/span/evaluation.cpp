@@ -1,20 +1,11 @@
 #include "span/evaluation.h"
 
+#include "fields/captions.h"
 #include "span/captions.h"
 
 namespace span {
 
 namespace {
-
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-std::string fieldName(std::string_view control) {
-    const FieldCaption* caption = findCaption(control);
-    if (caption == nullptr) return "«" + std::string(control) + "»";
-    return "«" + std::string(caption->caption) + "» (" + std::string(caption->place) + ")";
-}
 
 // Every fractional power in these calculations is a square root, so a negative base is
 // said the way the user knows it.
@@ -42,8 +33,8 @@ std::string failureText(const numeric::Failure& failure) {
         return "Ошибка вычисления: " + wording(failure.error()) + " при вычислении " +
                failure.subject();
     }
-    if (isBlank(failure.text())) return "Поле " + fieldName(failure.subject()) + " не заполнено";
-    return "Не число в поле " + fieldName(failure.subject()) + ": \"" + failure.text() + "\"";
+    return fields::noNumberMessage(findCaption(failure.subject()), failure.subject(),
+                                   failure.text());
 }
 
 }  // namespace span
