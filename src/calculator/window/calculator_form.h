@@ -22,9 +22,10 @@ namespace calculator {
 // free note beside each slot. The controls keep the names the scripts use
 // ("txtExpression", "lstOp", "Label3", "Text2(4)").
 //
-// The expression box takes several lines. Every insertion replaces its text
-// and leaves the caret at the start of the text with nothing selected, where a
-// box whose text is replaced puts it.
+// The expression box takes several lines. Every insertion puts its item
+// between two blanks before the selection, replacing nothing, and leaves the
+// caret at the start of the text with nothing selected, where a box whose text
+// is replaced puts it.
 class CalculatorForm : public QWidget {
     Q_OBJECT
 public:

@@ -1,9 +1,9 @@
 // The handlers that build, clear and calculate the expression.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "calculator/window/calculator_form.h"
-#include "calculator/window/insertion.h"
 #include "formkit/access.h"
 #include "formkit/controls.h"
 #include "numeric/conversions.h"
@@ -11,9 +11,10 @@
 namespace calculator {
 
 void CalculatorForm::insertAtCaret(const QString& item) {
-    const QString text = expression_->toPlainText();
-    const int caret = expression_->textCursor().selectionStart();
-    expression_->setPlainText(withInsertion(text, caret, item));
+    // The item goes between two blanks before the selection, which stays in the text.
+    QTextCursor cursor = expression_->textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    cursor.insertText(QLatin1Char(' ') + item + QLatin1Char(' '));
     expression_->moveCursor(QTextCursor::Start);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/window/expression_wrap.h"
 #include "formkit/controls.h"
 #include "formkit/layout.h"
 
@@ -109,6 +110,7 @@ QWidget* createControl(const ControlRow& row, QWidget& parent) {
         case Kind::Editor: {
             auto* box = new QPlainTextEdit(&parent);
             box->setTabChangesFocus(true);
+            wrapByLength(*box);
             return box;
         }
         case Kind::TextBox:

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 #include "recording_services.h"
@@ -31,11 +33,16 @@ private slots:
     void leavesTheCaretAtTheStartAfterAnInsertion();
     void insertsTwoBlanksWithoutAListSelection();
     void singleClickOnTheListOnlySelects();
+    void wrapsAnExpressionAtBlanks_data();
+    void wrapsAnExpressionAtBlanks();
 
     void calculatesWithFifteenDigits();
     void reportsAFailureWithoutIcon_data();
     void reportsAFailureWithoutIcon();
     void expressionCeKeepsTheResultAndSlots();
+    void calculatesAMegabyteExpression_data();
+    void calculatesAMegabyteExpression();
+    void insertsIntoAMegabyteExpression();
 
     void recallsAStoredResult_data();
     void recallsAStoredResult();
@@ -249,6 +256,31 @@ void CalculatorFormTest::singleClickOnTheListOnlySelects() {
     QCOMPARE(expression()->toPlainText(), QStringLiteral("7"));
 }
 
+void CalculatorFormTest::wrapsAnExpressionAtBlanks_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("empty box") << QString();
+    // A megabyte without a blank wraps anywhere; the next text wraps at blanks again.
+    QTest::newRow("after a megabyte without blanks") << QString(1 << 20, QLatin1Char('1'));
+}
+
+void CalculatorFormTest::wrapsAnExpressionAtBlanks() {
+    QFETCH(QString, before);
+    setExpression(before);
+    QCoreApplication::processEvents();
+
+    const QString text = QStringLiteral("12345 + ").repeated(40);  // several lines of the box
+    setExpression(text);
+    QCoreApplication::processEvents();
+    const QTextBlock block = expression()->document()->firstBlock();
+    expression()->document()->documentLayout()->blockBoundingRect(block);  // lays it out
+    const QTextLayout* layout = block.layout();
+    QVERIFY(layout->lineCount() > 2);
+    for (int index = 0; index + 1 < layout->lineCount(); ++index) {
+        const QTextLine line = layout->lineAt(index);
+        QCOMPARE(text.at(line.textStart() + line.textLength() - 1), QLatin1Char(' '));
+    }
+}
+
 void CalculatorFormTest::calculatesWithFifteenDigits() {
     calculate("2/3");
     QCOMPARE(result()->text(), QStringLiteral("0,666666666666667"));
@@ -298,6 +330,44 @@ void CalculatorFormTest::expressionCeKeepsTheResultAndSlots() {
 
     click("c2");  // the result stays storable
     QCOMPARE(slot(2)->text(), QStringLiteral("42"));
+}
+
+void CalculatorFormTest::calculatesAMegabyteExpression_data() {
+    QTest::addColumn<QString>("text");  // about 2^20 characters without a blank
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("messages");
+
+    const QString ones = QStringList(1 << 19, QStringLiteral("1")).join(QLatin1Char('+'));
+    // clang-format off
+    QTest::newRow("sum of ones")  << ones                               << "524288" << 0;
+    QTest::newRow("parentheses")  << QString(1 << 20, QLatin1Char('(')) << "0"      << 1;
+    QTest::newRow("one number")   << QString(1 << 20, QLatin1Char('1')) << "0"      << 1;
+    // clang-format on
+}
+
+void CalculatorFormTest::calculatesAMegabyteExpression() {
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QFETCH(int, messages);
+
+    calculate(text);
+    QCOMPARE(result()->text(), value);
+    QCOMPARE(recording_->messages.shown.size(), messages);
+}
+
+void CalculatorFormTest::insertsIntoAMegabyteExpression() {
+    calculate("2");
+    click("c1");
+    const QString ones = QStringLiteral("+1").repeated(1 << 19);
+    setExpression(QStringLiteral("1+1"));  // a short text laid out first
+    setExpression(ones, 0, 0);
+    QTest::mouseClick(slot(1), Qt::LeftButton);
+    QVERIFY(expression()->toPlainText() == QStringLiteral(" 2 ") + ones);
+    QCOMPARE(expression()->textCursor().position(), 0);
+
+    click("cmdCalc");
+    QCOMPARE(result()->text(), QStringLiteral("524290"));  // 2 + 2^19
+    QVERIFY(recording_->messages.shown.isEmpty());
 }
 
 void CalculatorFormTest::recallsAStoredResult_data() {
