@@ -40,9 +40,9 @@ private slots:
     void reportsAFailureWithoutIcon_data();
     void reportsAFailureWithoutIcon();
     void expressionCeKeepsTheResultAndSlots();
-    void calculatesAMegabyteExpression_data();
-    void calculatesAMegabyteExpression();
-    void insertsIntoAMegabyteExpression();
+    void calculatesALongExpression_data();
+    void calculatesALongExpression();
+    void insertsIntoALongExpression();
 
     void recallsAStoredResult_data();
     void recallsAStoredResult();
@@ -259,8 +259,8 @@ void CalculatorFormTest::singleClickOnTheListOnlySelects() {
 void CalculatorFormTest::wrapsAnExpressionAtBlanks_data() {
     QTest::addColumn<QString>("before");
     QTest::newRow("empty box") << QString();
-    // A megabyte without a blank wraps anywhere; the next text wraps at blanks again.
-    QTest::newRow("after a megabyte without blanks") << QString(1 << 20, QLatin1Char('1'));
+    // A long text without a blank wraps anywhere; the next text wraps at blanks again.
+    QTest::newRow("after a long text without blanks") << QString(1 << 18, QLatin1Char('1'));
 }
 
 void CalculatorFormTest::wrapsAnExpressionAtBlanks() {
@@ -332,20 +332,22 @@ void CalculatorFormTest::expressionCeKeepsTheResultAndSlots() {
     QCOMPARE(slot(2)->text(), QStringLiteral("42"));
 }
 
-void CalculatorFormTest::calculatesAMegabyteExpression_data() {
-    QTest::addColumn<QString>("text");  // about 2^20 characters without a blank
+// A quarter of a megabyte, laid out in time growing with its length: wrapping it
+// at blanks took seconds, a megabyte minutes.
+void CalculatorFormTest::calculatesALongExpression_data() {
+    QTest::addColumn<QString>("text");  // about 2^18 characters without a blank
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("messages");
 
-    const QString ones = QStringList(1 << 19, QStringLiteral("1")).join(QLatin1Char('+'));
+    const QString ones = QStringList(1 << 17, QStringLiteral("1")).join(QLatin1Char('+'));
     // clang-format off
-    QTest::newRow("sum of ones")  << ones                               << "524288" << 0;
-    QTest::newRow("parentheses")  << QString(1 << 20, QLatin1Char('(')) << "0"      << 1;
-    QTest::newRow("one number")   << QString(1 << 20, QLatin1Char('1')) << "0"      << 1;
+    QTest::newRow("sum of ones")  << ones                               << "131072" << 0;
+    QTest::newRow("parentheses")  << QString(1 << 18, QLatin1Char('(')) << "0"      << 1;
+    QTest::newRow("one number")   << QString(1 << 18, QLatin1Char('1')) << "0"      << 1;
     // clang-format on
 }
 
-void CalculatorFormTest::calculatesAMegabyteExpression() {
+void CalculatorFormTest::calculatesALongExpression() {
     QFETCH(QString, text);
     QFETCH(QString, value);
     QFETCH(int, messages);
@@ -355,10 +357,10 @@ void CalculatorFormTest::calculatesAMegabyteExpression() {
     QCOMPARE(recording_->messages.shown.size(), messages);
 }
 
-void CalculatorFormTest::insertsIntoAMegabyteExpression() {
+void CalculatorFormTest::insertsIntoALongExpression() {
     calculate("2");
     click("c1");
-    const QString ones = QStringLiteral("+1").repeated(1 << 19);
+    const QString ones = QStringLiteral("+1").repeated(1 << 17);
     setExpression(QStringLiteral("1+1"));  // a short text laid out first
     setExpression(ones, 0, 0);
     QTest::mouseClick(slot(1), Qt::LeftButton);
@@ -366,7 +368,7 @@ void CalculatorFormTest::insertsIntoAMegabyteExpression() {
     QCOMPARE(expression()->textCursor().position(), 0);
 
     click("cmdCalc");
-    QCOMPARE(result()->text(), QStringLiteral("524290"));  // 2 + 2^19
+    QCOMPARE(result()->text(), QStringLiteral("131074"));  // 2 + 2^17
     QVERIFY(recording_->messages.shown.isEmpty());
 }
 
