@@ -43,16 +43,16 @@ void CalculationForm::createControls() {
 
     QHash<QString, QWidget*> controls;
     std::vector<formkit::TabStop> tabStops;
-    for (const ControlSpec& spec : kForm2Controls) {
-        QWidget* container = spec.container ? controls.value(QString::fromLatin1(spec.container))
+    for (const ControlSpec& row : kForm2Controls) {
+        QWidget* container = row.container ? controls.value(QString::fromLatin1(row.container))
                                             : static_cast<QWidget*>(this);
         QWidget* control =
-            formkit::makeControl(spec.kind, QString::fromUtf8(spec.caption), container);
-        formkit::place(*control, spec.name, spec.geometry, fontOf(spec.look), spec.toolTip);
-        if (spec.ink == Ink::Red) paintRed(*control);
-        if (spec.kind == ControlKind::Image)
+            formkit::makeControl(row.kind, QString::fromUtf8(row.caption), container);
+        formkit::place(*control, row.name, row.geometry, fontOf(row.look), row.toolTip);
+        if (row.ink == Ink::Red) paintRed(*control);
+        if (row.kind == ControlKind::Image)
             static_cast<QLabel*>(control)->setPixmap(pictureOf(control->objectName()));
-        if (spec.tabIndex != kNoTab) tabStops.push_back({spec.tabIndex, control});
+        if (row.tabIndex != kNoTab) tabStops.push_back({row.tabIndex, control});
         controls.insert(control->objectName(), control);
     }
     formkit::orderTabs(std::move(tabStops));

@@ -39,11 +39,11 @@ QStringList comboItems(const QString& name) {
 }
 
 // A combo box also takes its drop-down list and shows the row of its initial text.
-QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    QWidget* control = formkit::makeControl(spec.kind, caption, container);
+QWidget* makeControl(const ControlSpec& row, QWidget* container) {
+    const QString caption = QString::fromUtf8(row.caption);
+    QWidget* control = formkit::makeControl(row.kind, caption, container);
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        combo->addItems(comboItems(QString::fromUtf8(spec.name)));
+        combo->addItems(comboItems(QString::fromUtf8(row.name)));
         combo->setCurrentIndex(combo->findText(caption));
     }
     return control;
@@ -68,12 +68,12 @@ void Form1::createControls() {
     setFont(formkit::classicFont());
 
     QHash<QString, QWidget*> containers;
-    for (const ControlSpec& spec : kForm1Controls) {
-        QWidget* container = spec.container ? containers.value(QString::fromUtf8(spec.container))
+    for (const ControlSpec& row : kForm1Controls) {
+        QWidget* container = row.container ? containers.value(QString::fromUtf8(row.container))
                                             : static_cast<QWidget*>(this);
-        QWidget* control = makeControl(spec, container);
-        formkit::place(*control, spec.name, spec.geometry, fontOf(spec.look), spec.toolTip);
-        if (spec.kind == ControlKind::Frame) containers.insert(control->objectName(), control);
+        QWidget* control = makeControl(row, container);
+        formkit::place(*control, row.name, row.geometry, fontOf(row.look), row.toolTip);
+        if (row.kind == ControlKind::Frame) containers.insert(control->objectName(), control);
     }
 }
 
