@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <map>
+
+#include "cases/case_format.h"
+#include "cases/case_key.h"
+#include "cases/quoted_text.h"
+#include "cases/utf8.h"
+
+namespace cases {
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view headerStem = "Tarvik design case ";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+void skipBlanks(std::string_view& rest) {
+    while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+}
+
+bool takeWord(std::string_view& rest, std::string_view word) {
+    if (!rest.starts_with(word)) return false;
+    rest.remove_prefix(word.size());
+    return true;
+}
+
+std::string_view takeKey(std::string_view& rest) {
+    std::size_t length = 0;
+    while (length < rest.size() && isKeyCharacter(rest[length])) ++length;
+    const std::string_view key = rest.substr(0, length);
+    rest.remove_prefix(length);
+    return key;
+}
+
+// header = "Tarvik design case " version; a version is digits without a leading zero.
+std::optional<ReadError> headerError(std::string_view line) {
+    if (line == caseHeader) return std::nullopt;
+    if (!takeWord(line, headerStem)) return ReadError::NotACase;
+    const bool isVersion = !line.empty() && line[0] != '0' &&
+                           std::all_of(line.begin(), line.end(), [](char c) {
+                               return c >= '0' && c <= '9';
+                           });
+    // Version 1 is the header itself; any other number is of a later program.
+    return isVersion ? ReadError::NewerVersion : ReadError::NotACase;
+}
+
+// entry = key blank* "=" blank* (text | "row" blank+ text | "option" blank+ key) blank*
+std::optional<Entry> parseEntry(std::string_view rest) {
+    Entry entry;
+    entry.key = takeKey(rest);
+    if (entry.key.empty()) return std::nullopt;
+    skipBlanks(rest);
+    if (!takeWord(rest, "=")) return std::nullopt;
+    skipBlanks(rest);
+    const auto afterWord = [&rest](std::string_view word) {
+        std::string_view probe = rest;
+        if (!takeWord(probe, word) || probe.empty() || !isBlank(probe.front())) return false;
+        skipBlanks(probe);
+        rest = probe;
+        return true;
+    };
+    if (afterWord("option")) {
+        entry.kind = EntryKind::Option;
+        entry.value = takeKey(rest);
+        if (entry.value.empty()) return std::nullopt;
+    } else {
+        entry.kind = afterWord("row") ? EntryKind::Row : EntryKind::Text;
+        std::optional<std::string> text = takeQuoted(rest);
+        if (!text) return std::nullopt;
+        entry.value = std::move(*text);
+    }
+    skipBlanks(rest);
+    if (!rest.empty()) return std::nullopt;
+    return entry;
+}
+
+bool fits(const Entry& entry, const Field& field) {
+    if (entry.kind != field.kind) return false;
+    return entry.kind != EntryKind::Option ||
+           std::find(field.options.begin(), field.options.end(), entry.value) !=
+               field.options.end();
+}
+
+bool isSkipped(std::string_view line) {
+    skipBlanks(line);
+    return line.empty() || line.front() == '#';
+}
+
+class Reader {
+public:
+    explicit Reader(const std::vector<Field>& fields) : fields_(fields), seen_(fields.size()) {
+        for (std::size_t i = 0; i < fields.size(); ++i) index_.emplace(fields[i].key, i);
+    }
+
+    // Adds the entry of one line after the header, or names why it cannot.
+    std::optional<ReadFailure> take(std::string_view line, int number) {
+        const auto failure = [number](ReadError error, std::string key = {}) {
+            return ReadFailure{error, number, std::move(key)};
+        };
+        if (!utf8::isValid(line)) return failure(ReadError::NotUtf8);
+        if (isSkipped(line)) return std::nullopt;
+        std::string_view rest = line;
+        skipBlanks(rest);
+        std::optional<Entry> entry = parseEntry(rest);
+        if (!entry) return failure(ReadError::UnreadableLine);
+        const auto known = index_.find(entry->key);
+        if (known == index_.end()) return failure(ReadError::UnknownKey, entry->key);
+        if (seen_[known->second]) return failure(ReadError::DuplicateKey, entry->key);
+        if (!fits(*entry, fields_[known->second])) return failure(ReadError::WrongKind, entry->key);
+        seen_[known->second] = true;
+        case_.entries.push_back(std::move(*entry));
+        return std::nullopt;
+    }
+
+    Case finish() && {
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            if (!seen_[i]) case_.missing.push_back(fields_[i].key);
+        }
+        return std::move(case_);
+    }
+
+private:
+    const std::vector<Field>& fields_;
+    std::map<std::string_view, std::size_t, std::less<>> index_;
+    std::vector<bool> seen_;
+    Case case_;
+};
+
+// The next line of the text, without its LF or CR LF; the text loses it.
+std::string_view takeLine(std::string_view& text) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
+
+ReadOutcome readCase(std::string_view bytes, const std::vector<Field>& fields) {
+    if (bytes.size() > maxCaseSize) return ReadFailure{ReadError::TooLarge, 0, {}};
+    if (bytes.starts_with(byteOrderMark)) bytes.remove_prefix(byteOrderMark.size());
+    if (const std::optional<ReadError> error = headerError(takeLine(bytes)))
+        return ReadFailure{*error, 1, {}};
+    Reader reader(fields);
+    for (int number = 2; !bytes.empty(); ++number) {
+        if (std::optional<ReadFailure> failure = reader.take(takeLine(bytes), number))
+            return *std::move(failure);
+    }
+    return std::move(reader).finish();
+}
+
+ReadOutcome readCase(std::istream& in, const std::vector<Field>& fields) {
+    std::string bytes(maxCaseSize + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return ReadFailure{ReadError::CannotRead, 0, {}};
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return readCase(bytes, fields);
+}
+
+}  // namespace cases
