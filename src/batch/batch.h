@@ -21,6 +21,8 @@ class Forms;
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
 // prints "error LINE: REASON" on the error stream and ends with status 2.
+// A question prints "question TITLE: TEXT" and takes its answer from the very
+// next line, "answer CAPTION" with the caption of one of its buttons.
 //
 // Lines count from 1, blank lines (empty or only blanks) and comments (a "#"
 // in the first column) included; a trailing CR and a leading byte order mark
@@ -57,14 +59,25 @@ public:
     std::ostream& out() { return out_; }
     bool exited() const { return exited_; }
 
+    // Where a question reads its answer: the script's next line, or nothing
+    // at its end.
+    void takeAnswersFrom(std::function<std::optional<QString>()> nextLine);
+    // Throws Refusal when a question of the last action got no answer it could
+    // take; the question itself was then answered with its last button.
+    void throwIfUnanswered();
+
 private:
     void show(const QString& title, const QString& text, platform::MessageIcon icon) override;
+    platform::Answer ask(const QString& title, const QString& text,
+                         platform::Choice choice) override;
     void open(const QString& path, platform::WindowState state) override;
     void exit();
     void print(const QString& line);
 
     std::ostream& out_;
     bool exited_ = false;
+    std::function<std::optional<QString>()> nextLine_;
+    std::optional<QString> unanswered_;
     platform::Services services_;
 };
 

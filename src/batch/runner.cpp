@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -23,6 +24,7 @@ QString lineText(std::string bytes, int number) {
 }
 
 void run(const Action& action, Host& host, Session& session) {
+    if (action.verb == Verb::Answer) throw Refusal(QStringLiteral("answer without a question"));
     if (action.verb == Verb::Print)
         session.out() << inspect(host, action.control).toStdString() << std::endl;
     else
@@ -33,10 +35,18 @@ void run(const Action& action, Host& host, Session& session) {
 
 int runScript(std::istream& script, Host& host, Session& session, std::ostream& err) {
     std::string bytes;
-    for (int number = 1; !session.exited() && std::getline(script, bytes); ++number) {
+    int number = 1;
+    // A question reads the line after its action, which then counts as done.
+    session.takeAnswersFrom([&]() -> std::optional<QString> {
+        if (!std::getline(script, bytes)) return std::nullopt;
+        return lineText(bytes, ++number);
+    });
+    const auto stopAnswering = qScopeGuard([&session] { session.takeAnswersFrom({}); });
+    for (; !session.exited() && std::getline(script, bytes); ++number) {
         try {
             if (const std::optional<Action> action = parseLine(lineText(bytes, number)))
                 run(*action, host, session);
+            session.throwIfUnanswered();
         } catch (const Refusal& refusal) {
             err << "error " << number << ": " << refusal.what() << std::endl;
             return 2;

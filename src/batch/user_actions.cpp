@@ -108,7 +108,8 @@ void perform(const Action& action, Host& host) {
         case Verb::DoubleClick:
             return doubleClick(control, action.control);
         case Verb::Caret:
-        case Verb::Print:  // an inspection, done by the runner
+        case Verb::Print:   // an inspection, done by the runner
+        case Verb::Answer:  // taken by the question before it
             break;
     }
 }
