@@ -151,11 +151,18 @@ ReadOutcome readCase(std::string_view bytes, const std::vector<Field>& fields) {
     return std::move(reader).finish();
 }
 
+// Piece by piece, so that a small case takes little memory; one byte over the
+// limit is enough to know that a file is too large.
 ReadOutcome readCase(std::istream& in, const std::vector<Field>& fields) {
-    std::string bytes(maxCaseSize + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    constexpr std::size_t piece = 64 * 1024;
+    std::string bytes;
+    while (in && bytes.size() <= maxCaseSize) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + std::min(piece, maxCaseSize + 1 - had));
+        in.read(bytes.data() + had, static_cast<std::streamsize>(bytes.size() - had));
+        bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return ReadFailure{ReadError::CannotRead, 0, {}};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return readCase(bytes, fields);
 }
 
