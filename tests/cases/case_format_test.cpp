@@ -231,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A stream of endless comment lines that counts what is taken from it.
 class EndlessCase : public std::streambuf {
 public:
-    std::size_t taken = 0;
+    // What the reader has taken out of the stream.
+    std::size_t consumed() const { return taken_ - static_cast<std::size_t>(egptr() - gptr()); }
 
 protected:
     int_type underflow() override {
@@ -242,7 +243,7 @@ protected:
         } else {
             std::fill(buffer_, buffer_ + sizeof buffer_, '#');
         }
-        taken += sizeof buffer_;
+        taken_ += sizeof buffer_;
         setg(buffer_, buffer_, buffer_ + sizeof buffer_);
         return traits_type::to_int_type(buffer_[0]);
     }
@@ -250,6 +251,7 @@ protected:
 private:
     char buffer_[4096];
     bool started_ = false;
+    std::size_t taken_ = 0;
 };
 
 TEST(CaseStream, ReadsNoMoreThanOneByteOverTheLimit) {
@@ -258,9 +260,7 @@ TEST(CaseStream, ReadsNoMoreThanOneByteOverTheLimit) {
     const cases::ReadOutcome outcome = cases::readCase(in, fields);
     ASSERT_TRUE(std::holds_alternative<ReadFailure>(outcome));
     EXPECT_EQ(std::get<ReadFailure>(outcome).error, ReadError::TooLarge);
-    // The stream hands out whole buffers: at most one more than needed.
-    EXPECT_LE(source.taken, cases::maxCaseSize + 1 + 4096);
-    EXPECT_EQ(in.gcount(), static_cast<std::streamsize>(cases::maxCaseSize + 1));
+    EXPECT_EQ(source.consumed(), cases::maxCaseSize + 1);
 }
 
 TEST(CaseStream, ReadsACaseOfExactlyTheLimit) {
