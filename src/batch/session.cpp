@@ -1,5 +1,6 @@
 #include <QStringList>
 #include <ostream>
+#include <utility>
 
 #include "batch/batch.h"
 #include "batch/printed_text.h"
@@ -52,14 +53,14 @@ QString quotedCaptions(std::span<const platform::Answer> answers) {
 
 // A question that cannot be answered is answered with its last button, which
 // changes nothing; the runner then ends the script with the reason.
-platform::Answer Session::ask(const QString& title, const QString& text,
-                              platform::Choice choice) {
+platform::Answer Session::ask(const QString& title, const QString& text, platform::Choice choice) {
     print(QStringLiteral("question ") + title + QStringLiteral(": ") + oneLine(text));
     const std::span<const platform::Answer> offered = platform::answers(choice);
     if (unanswered_) return offered.back();
     const QString question = QLatin1Char('"') + oneLine(text) + QLatin1Char('"');
     try {
-        const std::optional<QString> button = answeredButton(nextLine_ ? nextLine_() : std::nullopt);
+        const std::optional<QString> button =
+            answeredButton(nextLine_ ? nextLine_() : std::nullopt);
         if (!button) {
             unanswered_ = QStringLiteral("the question %1 needs \"answer BUTTON\" on the next line")
                               .arg(question);

@@ -73,7 +73,7 @@ enum class ReadError {
     UnreadableLine,  // the line follows no rule of the format
     UnknownKey,      // the key names no field of a case
     DuplicateKey,    // the key was given on an earlier line
-    WrongKind,       // the value does not fit its field: a text for a list, an option of another group
+    WrongKind,  // the value does not fit its field: a text for a list, an option of another group
 };
 
 // Why a file cannot be opened as a case: what, on which line (counting from

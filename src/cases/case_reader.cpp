@@ -37,10 +37,9 @@ std::string_view takeKey(std::string_view& rest) {
 std::optional<ReadError> headerError(std::string_view line) {
     if (line == caseHeader) return std::nullopt;
     if (!takeWord(line, headerStem)) return ReadError::NotACase;
-    const bool isVersion = !line.empty() && line[0] != '0' &&
-                           std::all_of(line.begin(), line.end(), [](char c) {
-                               return c >= '0' && c <= '9';
-                           });
+    const bool isVersion =
+        !line.empty() && line[0] != '0' &&
+        std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
     // Version 1 is the header itself; any other number is of a later program.
     return isVersion ? ReadError::NewerVersion : ReadError::NotACase;
 }
@@ -77,9 +76,8 @@ std::optional<Entry> parseEntry(std::string_view rest) {
 
 bool fits(const Entry& entry, const Field& field) {
     if (entry.kind != field.kind) return false;
-    return entry.kind != EntryKind::Option ||
-           std::find(field.options.begin(), field.options.end(), entry.value) !=
-               field.options.end();
+    return entry.kind != EntryKind::Option || std::find(field.options.begin(), field.options.end(),
+                                                        entry.value) != field.options.end();
 }
 
 bool isSkipped(std::string_view line) {

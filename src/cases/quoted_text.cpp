@@ -68,8 +68,9 @@ void appendQuoted(std::string& out, std::string_view text) {
         const std::optional<utf8::CodePoint> next = utf8::decode(text);
         if (!next) throw std::invalid_argument("a case text must be valid UTF-8");
         const char32_t c = next->value;
-        const auto shortEscape = std::find_if(shortEscapes.begin(), shortEscapes.end(),
-                                              [c](const ShortEscape& e) { return e.character == c; });
+        const auto shortEscape =
+            std::find_if(shortEscapes.begin(), shortEscapes.end(),
+                         [c](const ShortEscape& e) { return e.character == c; });
         if (shortEscape != shortEscapes.end()) {
             out.push_back('\\');
             out.push_back(shortEscape->letter);

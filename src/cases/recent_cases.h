@@ -30,8 +30,7 @@ std::vector<std::string> tidyRecentCases(std::vector<std::string> paths);
 std::vector<std::string> withRecentCase(std::vector<std::string> paths, const std::string& path);
 
 // The list without `path`.
-std::vector<std::string> withoutRecentCase(std::vector<std::string> paths,
-                                           const std::string& path);
+std::vector<std::string> withoutRecentCase(std::vector<std::string> paths, const std::string& path);
 
 // The list over its store: read once, written at each change.
 class RecentCases {

@@ -14,7 +14,8 @@ public:
     explicit QuestionHost(platform::Services& services) : services_(services) {
         form1_.setObjectName("Form1");
         new QVBoxLayout(&form1_);
-        button("Command1", [this] { ask("Сохранить изменения?", platform::Choice::SaveDontSaveCancel); });
+        button("Command1",
+               [this] { ask("Сохранить изменения?", platform::Choice::SaveDontSaveCancel); });
         button("Command2", [this] { ask("Записать отчет?", platform::Choice::YesNo); });
         button("Command3", [this] {
             ask("Сохранить изменения?", platform::Choice::SaveDontSaveCancel);

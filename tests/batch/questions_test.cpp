@@ -41,8 +41,9 @@ void QuestionsTest::answered_data() {
 
     for (const char* button : {"Сохранить", "Не сохранять", "Отмена"}) {
         QTest::newRow(button) << QByteArray("click Form1.Command1\nanswer ") + button + "\n"
-                              << QString("question сообщение: Сохранить изменения?\n"
-                                         "message ответ: %1\n")
+                              << QString(
+                                     "question сообщение: Сохранить изменения?\n"
+                                     "message ответ: %1\n")
                                      .arg(button);
     }
     QTest::newRow("Да") << QByteArray("click Form1.Command2\nanswer Да\n")
@@ -115,13 +116,11 @@ void QuestionsTest::refused_data() {
                "question сообщение: Записать отчет?\nmessage ответ: Нет\n"
         << "error 3: the question \"Записать отчет?\" needs \"answer BUTTON\" on the next "
            "line\n";
-    QTest::newRow("answer with no question")
-        << QByteArray("answer Сохранить\n") << ""
-        << "error 1: answer without a question\n";
-    QTest::newRow("answer twice")
-        << QByteArray("click Form1.Command2\nanswer Да\nanswer Да\n")
-        << "question сообщение: Записать отчет?\nmessage ответ: Да\n"
-        << "error 3: answer without a question\n";
+    QTest::newRow("answer with no question") << QByteArray("answer Сохранить\n") << ""
+                                             << "error 1: answer without a question\n";
+    QTest::newRow("answer twice") << QByteArray("click Form1.Command2\nanswer Да\nanswer Да\n")
+                                  << "question сообщение: Записать отчет?\nmessage ответ: Да\n"
+                                  << "error 3: answer without a question\n";
 }
 
 void QuestionsTest::refused() {

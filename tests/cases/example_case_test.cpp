@@ -15,10 +15,10 @@ using cases::EntryKind;
 std::vector<cases::Field> formFields() {
     std::vector<cases::Field> fields;
     for (const char* text :
-         {"Combo1", "Combo2", "V",      "Text12", "Text17", "Text18", "Text1",  "Text2",
-          "Text3",  "Text19", "Text4",  "Text5",  "Text6",  "Text14", "Text7",  "Text11",
-          "Text16", "Combo3", "Combo4", "Text8",  "Text9",  "Text10", "Text15", "Text13",
-          "Label25", "Label22", "Label23", "Label24"})
+         {"Combo1", "Combo2", "V",      "Text12",  "Text17",  "Text18",  "Text1",
+          "Text2",  "Text3",  "Text19", "Text4",   "Text5",   "Text6",   "Text14",
+          "Text7",  "Text11", "Text16", "Combo3",  "Combo4",  "Text8",   "Text9",
+          "Text10", "Text15", "Text13", "Label25", "Label22", "Label23", "Label24"})
         fields.push_back({std::string("Form1.") + text, EntryKind::Text});
     for (const char* list : {"List1", "List2", "List3", "List4", "List5"})
         fields.push_back({std::string("Form1.") + list, EntryKind::Row});

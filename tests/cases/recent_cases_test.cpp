@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "cases/recent_cases.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,27 +31,39 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, RecentCaseChange,
     testing::Values(
         Change{"FirstCase", {}, "/a.tvk", {"/a.tvk"}, {}},
-        Change{"NewGoesFirst", {"/a.tvk", "/b.tvk"}, "/c.tvk", {"/c.tvk", "/a.tvk", "/b.tvk"},
+        Change{"NewGoesFirst",
+               {"/a.tvk", "/b.tvk"},
+               "/c.tvk",
+               {"/c.tvk", "/a.tvk", "/b.tvk"},
                {"/a.tvk", "/b.tvk"}},
-        Change{"KnownMovesToTheFront", {"/a.tvk", "/b.tvk", "/c.tvk"}, "/c.tvk",
-               {"/c.tvk", "/a.tvk", "/b.tvk"}, {"/a.tvk", "/b.tvk"}},
-        Change{"FirstStaysFirst", {"/a.tvk", "/b.tvk"}, "/a.tvk", {"/a.tvk", "/b.tvk"},
-               {"/b.tvk"}},
-        Change{"NinthPushesTheOldestOut", eight, "/9.tvk",
+        Change{"KnownMovesToTheFront",
+               {"/a.tvk", "/b.tvk", "/c.tvk"},
+               "/c.tvk",
+               {"/c.tvk", "/a.tvk", "/b.tvk"},
+               {"/a.tvk", "/b.tvk"}},
+        Change{"FirstStaysFirst", {"/a.tvk", "/b.tvk"}, "/a.tvk", {"/a.tvk", "/b.tvk"}, {"/b.tvk"}},
+        Change{"NinthPushesTheOldestOut",
+               eight,
+               "/9.tvk",
                {"/9.tvk", "/1.tvk", "/2.tvk", "/3.tvk", "/4.tvk", "/5.tvk", "/6.tvk", "/7.tvk"},
                eight},
-        Change{"KnownOfEightKeepsAll", eight, "/8.tvk",
+        Change{"KnownOfEightKeepsAll",
+               eight,
+               "/8.tvk",
                {"/8.tvk", "/1.tvk", "/2.tvk", "/3.tvk", "/4.tvk", "/5.tvk", "/6.tvk", "/7.tvk"},
                {"/1.tvk", "/2.tvk", "/3.tvk", "/4.tvk", "/5.tvk", "/6.tvk", "/7.tvk"}},
         Change{"SpellingsDiffer", {"/a.tvk"}, "/A.tvk", {"/A.tvk", "/a.tvk"}, {"/a.tvk"}},
-        Change{"CyrillicNames", {"/кривая 850.tvk"}, "/прямая.tvk",
-               {"/прямая.tvk", "/кривая 850.tvk"}, {"/кривая 850.tvk"}}),
+        Change{"CyrillicNames",
+               {"/кривая 850.tvk"},
+               "/прямая.tvk",
+               {"/прямая.tvk", "/кривая 850.tvk"},
+               {"/кривая 850.tvk"}}),
     [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 TEST(RecentCases, TidiesAListFromAnOlderOrEditedStore) {
-    EXPECT_EQ(cases::tidyRecentCases({"/a", "", "/b", "/a", "/1", "/2", "/3", "/4", "/5", "/6",
-                                      "/7"}),
-              (Paths{"/a", "/b", "/1", "/2", "/3", "/4", "/5", "/6"}));
+    EXPECT_EQ(
+        cases::tidyRecentCases({"/a", "", "/b", "/a", "/1", "/2", "/3", "/4", "/5", "/6", "/7"}),
+        (Paths{"/a", "/b", "/1", "/2", "/3", "/4", "/5", "/6"}));
 }
 
 class MemoryStore : public cases::RecentCasesStore {

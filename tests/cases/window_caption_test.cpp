@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "cases/window_caption.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "platform/recent_cases_settings.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "platform/recent_cases_settings.h"
 
 // The store writes only the settings it is given: here an INI file of the test.
 class RecentCasesSettingsTest : public QObject {
@@ -28,8 +28,7 @@ void RecentCasesSettingsTest::keepsTheListBetweenRuns() {
     QSettings settings(file, QSettings::IniFormat);
     platform::SettingsRecentCasesStore store(settings);
     const cases::RecentCases recent(store);
-    QCOMPARE(recent.paths(),
-             (std::vector<std::string>{"/дом/прямая.tvk", "/дом/кривая 850.tvk"}));
+    QCOMPARE(recent.paths(), (std::vector<std::string>{"/дом/прямая.tvk", "/дом/кривая 850.tvk"}));
 }
 
 void RecentCasesSettingsTest::startsEmpty() {
