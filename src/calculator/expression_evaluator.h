@@ -16,8 +16,8 @@
 //                   --scanner + result stack--> value
 //
 // One scanner (GetNextToken and its three handlers) serves every step: in stage one it splits
-// at blanks and at the operator characters "*/+-%^()", later at blanks only. Blanks are
-// spaces, tabs and line breaks; the work text and the postfix text hold spaces only. Every token is
+// at blanks and at the operator characters "*/+-%^()", later at blanks only. Blanks are spaces,
+// tabs and line breaks; the work text and the postfix text hold spaces only. Every token is
 // lower-cased as it is read (ASCII letters only: other bytes, UTF-8 Cyrillic included, stay as
 // they are). In the postfix text every element is followed by exactly one space; a missing
 // operand is an empty element, and a negated parenthesised group ends with the element "-()",
@@ -25,8 +25,8 @@
 //
 // A calculation is Expression(text), then Evaluate(), whose outcome is the value and, on a
 // failure, what failed and in which procedure; the caller words it (Numrik's window shows it in
-// a message box titled with the procedure). Nothing is thrown, and one object serves any number
-// of expressions.
+// a message box titled with the procedure). No failure of a calculation is thrown, and one
+// object serves any number of expressions.
 class CExpressionEvaluator {
 public:
     struct Outcome {
@@ -54,7 +54,7 @@ private:
     enum class CharClass : std::uint8_t { WhiteSpace, Separator, TokenCharacter };
     enum class ScannerState { BeforeToken, InToken, AfterToken };
     // The separator set: the operator characters during the first stage of the conversion,
-    // empty everywhere else. The white-space set is always the single space.
+    // empty everywhere else. The white-space set is always the blanks.
     enum class Separators { None, Operators };
     using CharClasses = std::array<CharClass, 256>;
 

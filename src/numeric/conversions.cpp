@@ -321,7 +321,8 @@ Currency DoubleToCurrency(double value) {
 
 double CurrencyToDouble(Currency value) noexcept {
     constexpr auto kScale = static_cast<std::uint64_t>(Currency::kScale);
-    constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << std::numeric_limits<double>::digits;
+    constexpr int kDoubleBits = std::numeric_limits<double>::digits;  // 53
+    constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << kDoubleBits;
     const std::int64_t raw = value.raw();
     const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : raw;
     // Up to 2^53 the integer is exact in double and the division rounds once, correctly.
@@ -333,7 +334,7 @@ double CurrencyToDouble(Currency value) noexcept {
     // share, rounded half to even from the remainder. n has 53 bits, exact in double.
     const std::uint64_t whole = magnitude / kScale;
     const std::uint64_t fraction = magnitude % kScale;
-    const int shift = std::numeric_limits<double>::digits - std::bit_width(whole);
+    const int shift = kDoubleBits - std::bit_width(whole);
     const std::uint64_t scaledFraction = fraction << shift;
     std::uint64_t units = (whole << shift) + scaledFraction / kScale;
     const std::uint64_t twiceRemainder = 2 * (scaledFraction % kScale);

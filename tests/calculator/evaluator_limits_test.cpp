@@ -144,7 +144,7 @@ TEST_F(EvaluatorLimitsTest, AMegabyteOfTermsAfterTheFirstIsIgnored) {
 
 struct LongFailure {
     const char* name;
-    std::string piece;  // repeated to a megabyte
+    std::string piece;         // repeated to a megabyte
     EvaluatorFailure failure;  // an operand is checked by its first 40 bytes
 };
 

@@ -62,7 +62,8 @@ QString echoed(const std::string& operand) {
 
 FailureMessage failureMessage(const EvaluatorFailure& failure) {
     const auto code = std::ranges::find(kCodes, failure.code, &CodeWording::code);
-    const auto procedure = std::ranges::find(kProcedures, failure.procedure, &ProcedureName::procedure);
+    const auto procedure =
+        std::ranges::find(kProcedures, failure.procedure, &ProcedureName::procedure);
     QString text =
         QStringLiteral("Error: %1. %2").arg(code->number).arg(toQString(code->description));
     if (!failure.operand.empty()) text += QStringLiteral(": «%1»").arg(echoed(failure.operand));

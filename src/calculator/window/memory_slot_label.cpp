@@ -17,10 +17,15 @@ void MemorySlotLabel::hold(const QString& text) {
 }
 
 QRect MemorySlotLabel::textRoom() const {
-    // A framed label without an indent of its own indents its text by half an "x".
-    const int indentation =
-        indent() >= 0 ? indent() : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 : 0);
-    return contentsRect().adjusted(margin() + indentation, margin(), -margin(), -margin());
+    // As QLabel lays out left-aligned plain text: a framed label without an indent of its own
+    // indents it by half an "x" from the frame.
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indentation = indent();
+    if (indentation < 0 && frameWidth() > 0) {
+        indentation = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    }
+    if (indentation > 0) room.setLeft(room.left() + indentation);
+    return room;
 }
 
 bool MemorySlotLabel::fits(const QString& text) const {

@@ -118,8 +118,8 @@ private:
 
 void CalculatorFormTest::init() {
     // Any warning fails the test, except the notes of the platform the tests run on.
-    QTest::failOnWarning(QRegularExpression(
-        QStringLiteral("^(?!QStandardPaths: |This plugin does not support )")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!QStandardPaths: |This plugin does not support )")));
     recording_ = std::make_unique<RecordingServices>();
     form_ = std::make_unique<calculator::CalculatorForm>(recording_->services);
     form_->show();
