@@ -11,23 +11,16 @@
 
 namespace {
 
-class SilentReporter : public CExpressionEvaluator::Reporter {
-public:
-    void report(const std::string&, const std::string&) override { ++failures; }
-    int failures = 0;
-};
-
 void Numrik(benchmark::State& state, const BenchCase& bench) {
-    SilentReporter reporter;
-    CExpressionEvaluator evaluator(reporter);
+    CExpressionEvaluator evaluator;
     const std::string expression(bench.numrik);
-    double value = 0;
+    CExpressionEvaluator::Outcome outcome;
     for (auto _ : state) {
         evaluator.Expression(expression);
-        value = evaluator.Evaluate();
-        benchmark::DoNotOptimize(value);
+        outcome = evaluator.Evaluate();
+        benchmark::DoNotOptimize(outcome.value);
     }
-    if (reporter.failures != 0 || std::abs(value - bench.value) > kAgreement) {
+    if (outcome.failure || std::abs(outcome.value - bench.value) > kAgreement) {
         state.SkipWithError("unexpected value");
     }
 }
@@ -38,7 +31,7 @@ struct LongCase {
     std::string tail;
 };
 
-// Megabyte expressions, evaluated or refused (the failures go to the silent reporter).
+// Megabyte expressions, evaluated or refused.
 // clang-format off
 const std::array kLongCases{
     LongCase{"LongSum",          "1+",   "1"},
@@ -50,14 +43,13 @@ const std::array kLongCases{
 // clang-format on
 
 void NumrikLong(benchmark::State& state, const LongCase& bench) {
-    SilentReporter reporter;
-    CExpressionEvaluator evaluator(reporter);
+    CExpressionEvaluator evaluator;
     std::string expression;
     while (expression.size() < (1u << 20)) expression += bench.piece;
     expression += bench.tail;
     for (auto _ : state) {
         evaluator.Expression(expression);
-        benchmark::DoNotOptimize(evaluator.Evaluate());
+        benchmark::DoNotOptimize(evaluator.Evaluate().value);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * expression.size()));
 }

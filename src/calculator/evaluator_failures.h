@@ -8,8 +8,9 @@ class Failure;
 
 namespace calculator {
 
-// Every kind of failure the evaluator reports, each with its own number (see FAILURES.md).
-enum class EvaluatorFailure {
+// Every kind of failure the evaluator meets. The evaluator only names them; Numrik's window
+// words them (see FAILURES.md for the numbers and texts).
+enum class FailureCode {
     NotANumber,
     DivisionByZero,
     Overflow,
@@ -21,10 +22,20 @@ enum class EvaluatorFailure {
     OutOfMemory,
 };
 
-// "Error: " + number + ". " + description, the text of the failure's message.
-std::string failureText(EvaluatorFailure failure);
+// The procedures in which a failure can happen; the message is titled with its name.
+enum class Procedure { ConvertToPostfix, ParseFactor, Evaluate, PushResult };
 
-// The evaluator's kind of a failure thrown by the numeric module.
-EvaluatorFailure fromNumeric(const numeric::Failure& failure) noexcept;
+struct EvaluatorFailure {
+    FailureCode code;
+    Procedure procedure;
+    // For NotANumber the operand that is no number, lower-cased as read (empty for an empty
+    // expression); empty for every other code.
+    std::string operand = {};
+
+    friend bool operator==(const EvaluatorFailure&, const EvaluatorFailure&) = default;
+};
+
+// The evaluator's code for a failure thrown by the numeric module.
+FailureCode fromNumeric(const numeric::Failure& failure) noexcept;
 
 }  // namespace calculator

@@ -1,14 +1,13 @@
 // The conversion of the expression text to the postfix text.
 #include <new>
 
-#include "calculator/evaluator_failures.h"
 #include "calculator/expression_evaluator.h"
 #include "calculator/postfix_operations.h"
 
 void CExpressionEvaluator::ConvertToPostfix() {
     postfixText_.clear();
     nesting_ = 0;
-    conversionFailed_ = false;
+    conversionFailure_.reset();
     try {
         // Stage one: a work text with a space behind every token and every operator character.
         SetSeparatorSet(Separators::Operators);
@@ -30,11 +29,10 @@ void CExpressionEvaluator::ConvertToPostfix() {
         ParseExpression();
         // Tokens behind the first complete expression are ignored.
     } catch (const std::bad_alloc&) {
-        reporter_.report("ConvertToPostfix",
-                         calculator::failureText(calculator::EvaluatorFailure::OutOfMemory));
-        conversionFailed_ = true;
+        conversionFailure_ = {calculator::FailureCode::OutOfMemory,
+                              calculator::Procedure::ConvertToPostfix};
     }
-    if (conversionFailed_) postfixText_.clear();
+    if (conversionFailure_) postfixText_.clear();
     SetTokenString({});  // the work text is gone
 }
 
@@ -43,7 +41,7 @@ void CExpressionEvaluator::ReadNextToken() { GetNextToken(currentToken_, tokenSe
 // <expression> = <term> {("+" | "-") <term>}
 void CExpressionEvaluator::ParseExpression() {
     ParseTerm();
-    while (!conversionFailed_) {
+    while (!conversionFailure_) {
         const calculator::Operator* op = calculator::findOperator(currentToken_);
         if (op == nullptr || op->level != calculator::Level::Additive) return;
         ReadNextToken();
@@ -55,7 +53,7 @@ void CExpressionEvaluator::ParseExpression() {
 // <term> = <factor> {("*" | "/" | "%" | "^") <factor>}
 void CExpressionEvaluator::ParseTerm() {
     ParseFactor();
-    while (!conversionFailed_) {
+    while (!conversionFailure_) {
         const calculator::Operator* op = calculator::findOperator(currentToken_);
         if (op == nullptr || op->level != calculator::Level::Multiplicative) return;
         ReadNextToken();
@@ -83,9 +81,8 @@ void CExpressionEvaluator::ParseFactor() {
     }
 
     if (++nesting_ > kMaxNesting) {
-        reporter_.report("ParseFactor",
-                         calculator::failureText(calculator::EvaluatorFailure::NestingTooDeep));
-        conversionFailed_ = true;
+        conversionFailure_ = {calculator::FailureCode::NestingTooDeep,
+                              calculator::Procedure::ParseFactor};
         return;
     }
     ReadNextToken();
@@ -101,7 +98,7 @@ void CExpressionEvaluator::ParseFactor() {
 }
 
 void CExpressionEvaluator::AppendElement(bool negated, std::string_view element) {
-    if (conversionFailed_) return;
+    if (conversionFailure_) return;
     if (negated) postfixText_.push_back('-');
     postfixText_.append(element).push_back(' ');
 }

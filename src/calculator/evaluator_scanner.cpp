@@ -3,7 +3,8 @@
 
 namespace {
 
-constexpr std::string_view kWhiteSpace = " ";
+// Tabs and line breaks (pasted text, or several lines of the box) separate tokens as spaces do.
+constexpr std::string_view kWhiteSpace = " \t\r\n";
 constexpr std::string_view kOperatorCharacters = "*/+-%^()";
 
 // Only ASCII letters: a byte of a UTF-8 sequence is left alone, so no sequence is ever split.

@@ -3,14 +3,11 @@
 
 #include <new>
 
-#include "calculator/evaluator_failures.h"
 #include "calculator/postfix_operations.h"
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
 
-CExpressionEvaluator::CExpressionEvaluator(Reporter& reporter) : reporter_(reporter) {
-    SetSeparatorSet(Separators::None);
-}
+CExpressionEvaluator::CExpressionEvaluator() { SetSeparatorSet(Separators::None); }
 
 std::string CExpressionEvaluator::Expression() const { return expressionText_; }
 
@@ -21,12 +18,18 @@ void CExpressionEvaluator::Expression(const std::string& text) {
 
 std::string CExpressionEvaluator::Postfix() const { return postfixText_; }
 
-double CExpressionEvaluator::Evaluate() {
+CExpressionEvaluator::Outcome CExpressionEvaluator::Evaluate() {
+    using calculator::EvaluatorFailure;
+    using calculator::FailureCode;
+    using calculator::Procedure;
+    if (conversionFailure_) return {0, conversionFailure_};
+
+    std::string element;
+    std::string_view operand;  // the element being read as a number
     try {
         SetSeparatorSet(Separators::None);
         stackCount_ = 0;
         SetTokenString(postfixText_);
-        std::string element;
         while (GetNextToken(element, tokenSeparator_)) {
             double result = 0;
             if (const calculator::Operator* op = calculator::findOperator(element)) {
@@ -45,30 +48,37 @@ double CExpressionEvaluator::Evaluate() {
                     PopResult(result);
                     result = function->apply(result);
                 } else if (!calculator::findConstant(name, result)) {
+                    operand = name;
                     result = numeric::TextToDouble(name);
                 }
                 if (negated) result = -result;
             }
-            if (!PushResult(result)) return 0;
+            if (!PushResult(result)) {
+                return {0, EvaluatorFailure{FailureCode::ResultStackFull, Procedure::PushResult}};
+            }
         }
         double value = 0;
         PopResult(value);  // values below the top are ignored
-        return value;
+        return {value, std::nullopt};
     } catch (const numeric::Failure& failure) {
-        reporter_.report("Evaluate", calculator::failureText(calculator::fromNumeric(failure)));
+        const FailureCode code = calculator::fromNumeric(failure);
+        EvaluatorFailure evaluation{code, Procedure::Evaluate};
+        if (code == FailureCode::NotANumber) {
+            // The element without its sign of negation, taken over rather than copied: the
+            // operand may be as long as the expression.
+            const std::size_t sign = element.size() - operand.size();
+            evaluation.operand = std::move(element);
+            evaluation.operand.erase(0, sign);
+        }
+        return {0, std::move(evaluation)};
     } catch (const std::bad_alloc&) {
-        reporter_.report("Evaluate",
-                         calculator::failureText(calculator::EvaluatorFailure::OutOfMemory));
+        return {0, EvaluatorFailure{FailureCode::OutOfMemory, Procedure::Evaluate}};
     }
-    return 0;
 }
 
+// False, storing nothing, with all slots in use.
 bool CExpressionEvaluator::PushResult(double value) {
-    if (stackCount_ == static_cast<std::int16_t>(kStackSlots)) {
-        reporter_.report("PushResult",
-                         calculator::failureText(calculator::EvaluatorFailure::ResultStackFull));
-        return false;
-    }
+    if (stackCount_ == static_cast<std::int16_t>(kStackSlots)) return false;
     resultStack_[static_cast<std::size_t>(stackCount_)] = value;
     ++stackCount_;
     return true;

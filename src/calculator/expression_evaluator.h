@@ -3,8 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "calculator/evaluator_failures.h"
 
 // Numrik's engine, a pipeline of three steps:
 //
@@ -13,35 +16,35 @@
 //                   --scanner + result stack--> value
 //
 // One scanner (GetNextToken and its three handlers) serves every step: in stage one it splits
-// at spaces and at the operator characters "*/+-%^()", later at spaces only. Every token is
+// at blanks and at the operator characters "*/+-%^()", later at blanks only. Blanks are spaces,
+// tabs and line breaks; the work text and the postfix text hold spaces only. Every token is
 // lower-cased as it is read (ASCII letters only: other bytes, UTF-8 Cyrillic included, stay as
 // they are). In the postfix text every element is followed by exactly one space; a missing
 // operand is an empty element, and a negated parenthesised group ends with the element "-()",
 // which no operand typed by the user can become.
 //
-// The evaluator reports every failure itself through the Reporter, titled with the procedure
-// in which it happened; the numbers and texts are listed in FAILURES.md. No failure reaches the
-// caller, and one object serves any number of expressions.
+// A calculation is Expression(text), then Evaluate(), whose outcome is the value and, on a
+// failure, what failed and in which procedure; the caller words it (Numrik's window shows it in
+// a message box titled with the procedure). No failure of a calculation is thrown, and one
+// object serves any number of expressions.
 class CExpressionEvaluator {
 public:
-    // Receives each failure as it happens: the title is the procedure in which
-    // it happened ("Evaluate", "PushResult", ...), the text "Error: N. description".
-    class Reporter {
-    public:
-        virtual ~Reporter() = default;
-        virtual void report(const std::string& title, const std::string& text) = 0;
+    struct Outcome {
+        double value = 0;  // 0 after a failure
+        std::optional<calculator::EvaluatorFailure> failure;
     };
 
-    explicit CExpressionEvaluator(Reporter& reporter);
+    CExpressionEvaluator();
 
     std::string Expression() const;
-    // Stores the text and converts it to postfix at once. An expression nested deeper than
-    // kMaxNesting levels is refused (reported by "ParseFactor") and leaves an empty postfix text.
+    // Stores the text and converts it to postfix at once. A conversion that fails (an expression
+    // nested deeper than kMaxNesting levels, in "ParseFactor", or no memory left) leaves an empty
+    // postfix text, and the next Evaluate returns that failure.
     void Expression(const std::string& text);
     std::string Postfix() const;
-    // The value of the postfix text; after a failure (reported) still a number.
-    // Evaluation stops at its first failure and then returns 0.
-    double Evaluate();
+    // The value of the postfix text; evaluation stops at its first failure. Without any
+    // expression written the value is 0.
+    Outcome Evaluate();
 
     // Parentheses and function arguments may enclose one another this deep.
     static constexpr int kMaxNesting = 1000;
@@ -51,7 +54,7 @@ private:
     enum class CharClass : std::uint8_t { WhiteSpace, Separator, TokenCharacter };
     enum class ScannerState { BeforeToken, InToken, AfterToken };
     // The separator set: the operator characters during the first stage of the conversion,
-    // empty everywhere else. The white-space set is always the single space.
+    // empty everywhere else. The white-space set is always the blanks.
     enum class Separators { None, Operators };
     using CharClasses = std::array<CharClass, 256>;
 
@@ -73,8 +76,6 @@ private:
     bool PushResult(double value);
     bool PopResult(double& value);
 
-    Reporter& reporter_;
-
     std::string expressionText_;
     std::string postfixText_;
     std::string currentToken_;
@@ -92,5 +93,5 @@ private:
     // Groups and function arguments open around the factor being parsed.
     int nesting_ = 0;
     // Set when the conversion has failed; the parser then unwinds without appending.
-    bool conversionFailed_ = false;
+    std::optional<calculator::EvaluatorFailure> conversionFailure_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -267,7 +268,7 @@ double TextToDouble(std::string_view text) {
     double magnitude = 0;
     if (std::from_chars(first, written.ptr, magnitude).ec == std::errc::result_out_of_range) {
         // 0,digits × 10^point is at least 1 for a positive point: an overflow, else an underflow.
-        if (number.point > 0) throw Failure::conversion(std::string(text));
+        if (number.point > 0) throw Failure::arithmetic(ArithmeticError::Overflow, "чтение числа");
         return number.negative ? -0.0 : 0.0;
     }
     return number.negative ? -magnitude : magnitude;
@@ -319,7 +320,27 @@ Currency DoubleToCurrency(double value) {
 }
 
 double CurrencyToDouble(Currency value) noexcept {
-    return static_cast<double>(value.raw()) / static_cast<double>(Currency::kScale);
+    constexpr auto kScale = static_cast<std::uint64_t>(Currency::kScale);
+    constexpr int kDoubleBits = std::numeric_limits<double>::digits;  // 53
+    constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << kDoubleBits;
+    const std::int64_t raw = value.raw();
+    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : raw;
+    // Up to 2^53 the integer is exact in double and the division rounds once, correctly.
+    if (magnitude <= kExactInDouble) return static_cast<double>(raw) / static_cast<double>(kScale);
+
+    // Beyond, the conversion would round first. The quotient is at least 2^39 here, so its
+    // whole part w has 40 to 50 bits, and the nearest double is a count of units of
+    // 2^-shift, shift = 53 − (bits of w), between 3 and 13: n = w·2^shift + the fraction's
+    // share, rounded half to even from the remainder. n has 53 bits, exact in double.
+    const std::uint64_t whole = magnitude / kScale;
+    const std::uint64_t fraction = magnitude % kScale;
+    const int shift = kDoubleBits - std::bit_width(whole);
+    const std::uint64_t scaledFraction = fraction << shift;
+    std::uint64_t units = (whole << shift) + scaledFraction / kScale;
+    const std::uint64_t twiceRemainder = 2 * (scaledFraction % kScale);
+    if (twiceRemainder > kScale || (twiceRemainder == kScale && units % 2 != 0)) ++units;
+    const double quotient = std::ldexp(static_cast<double>(units), -shift);
+    return raw < 0 ? -quotient : quotient;
 }
 
 }  // namespace numeric

@@ -21,8 +21,8 @@ namespace numeric {
 // beyond the Currency range.
 Currency TextToCurrency(std::string_view text);
 
-// The double nearest to the text. Throws Conversion, also for a magnitude
-// beyond the double range.
+// The double nearest to the text. Throws Conversion for a text that is no
+// number, Arithmetic (Overflow) for a magnitude beyond the double range.
 double TextToDouble(std::string_view text);
 
 // "-" for negative values, integer digits (at least one), then "," and the
@@ -47,8 +47,9 @@ std::string IntegerToText(std::int64_t value);
 // InvalidOperation for a NaN.
 Currency DoubleToCurrency(double value);
 
-// The stored integer divided by 10 000 (a division, not a multiplication by
-// 0,0001, which rounds differently in the last bit).
+// The double nearest to the stored integer divided by 10 000, the exact
+// quotient rounded once, half to even (neither a multiplication by 0,0001 nor
+// a conversion of a stored integer beyond 2^53 to double, which round first).
 double CurrencyToDouble(Currency value) noexcept;
 
 }  // namespace numeric

@@ -1,14 +1,17 @@
 // The result stack, deep nesting and very long expressions: refused or evaluated, never a crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "calculator/expression_evaluator.h"
-#include "recording_reporter.h"
 
 namespace {
 
-using Messages = std::vector<RecordingReporter::Message>;
+using calculator::EvaluatorFailure;
+using calculator::FailureCode;
+using calculator::Procedure;
 
 std::string repeated(const std::string& piece, std::size_t times) {
     std::string text;
@@ -24,38 +27,47 @@ std::string nestedOnes(std::size_t n) {
 
 class EvaluatorLimitsTest : public testing::Test {
 protected:
-    RecordingReporter reporter;
-    CExpressionEvaluator evaluator{reporter};
+    CExpressionEvaluator evaluator;
 };
 
 TEST_F(EvaluatorLimitsTest, TwoHundredAndOneWaitingOperandsFit) {
     evaluator.Expression(nestedOnes(201));
-    EXPECT_EQ(evaluator.Evaluate(), 201);
-    EXPECT_TRUE(reporter.messages.empty());
+    const CExpressionEvaluator::Outcome outcome = evaluator.Evaluate();
+    EXPECT_EQ(outcome.value, 201);
+    EXPECT_EQ(outcome.failure, std::nullopt);
 }
 
 TEST_F(EvaluatorLimitsTest, TwoHundredAndTwoWaitingOperandsOverflowTheResultStack) {
     evaluator.Expression(nestedOnes(202));
-    EXPECT_EQ(evaluator.Evaluate(), 0);
-    EXPECT_EQ(reporter.messages, (Messages{{"PushResult", failure_text::kResultStackFull}}));
+    const CExpressionEvaluator::Outcome outcome = evaluator.Evaluate();
+    EXPECT_EQ(outcome.value, 0);
+    EXPECT_EQ(outcome.failure,
+              (EvaluatorFailure{FailureCode::ResultStackFull, Procedure::PushResult}));
 }
 
 TEST_F(EvaluatorLimitsTest, AFailureLeavesNoTraceInTheNextEvaluation) {
-    for (const std::string& failing : {nestedOnes(202), std::string("1/0"), std::string("abc")}) {
+    for (const std::string& failing :
+         {nestedOnes(202), std::string("1/0"), std::string("abc"), std::string(1001, '(')}) {
         evaluator.Expression(failing);
-        evaluator.Evaluate();
+        EXPECT_NE(evaluator.Evaluate().failure, std::nullopt);
         evaluator.Expression("2+3");
-        EXPECT_EQ(evaluator.Evaluate(), 5) << failing.substr(0, 10);
+        const CExpressionEvaluator::Outcome outcome = evaluator.Evaluate();
+        EXPECT_EQ(outcome.value, 5) << failing.substr(0, 10);
+        EXPECT_EQ(outcome.failure, std::nullopt) << failing.substr(0, 10);
     }
-    EXPECT_EQ(reporter.messages.size(), 3u);
 }
 
 TEST_F(EvaluatorLimitsTest, EvaluateRepeatsWithTheSameResult) {
-    EXPECT_EQ(evaluator.Evaluate(), 0) << "no expression written yet";
-    evaluator.Expression("7-2*3");
-    EXPECT_EQ(evaluator.Evaluate(), 1);
-    EXPECT_EQ(evaluator.Evaluate(), 1);
-    EXPECT_TRUE(reporter.messages.empty());
+    const CExpressionEvaluator::Outcome unwritten = evaluator.Evaluate();
+    EXPECT_EQ(unwritten.value, 0) << "no expression written yet";
+    EXPECT_EQ(unwritten.failure, std::nullopt);
+    for (const char* expression : {"7-2*3", "1/0"}) {
+        evaluator.Expression(expression);
+        const CExpressionEvaluator::Outcome first = evaluator.Evaluate();
+        const CExpressionEvaluator::Outcome second = evaluator.Evaluate();
+        EXPECT_EQ(second.value, first.value) << expression;
+        EXPECT_EQ(second.failure, first.failure) << expression;
+    }
 }
 
 struct Nesting {
@@ -75,28 +87,29 @@ protected:
         return repeated(GetParam().opening, count) + operand + repeated(GetParam().closing, count);
     }
 
-    RecordingReporter reporter;
-    CExpressionEvaluator evaluator{reporter};
+    CExpressionEvaluator evaluator;
 };
 
 TEST_P(NestingTest, AThousandLevelsAreEvaluated) {
     evaluator.Expression(nested(CExpressionEvaluator::kMaxNesting, "0"));
     EXPECT_NE(evaluator.Postfix(), "");
-    EXPECT_EQ(evaluator.Evaluate(), 0);
-    EXPECT_TRUE(reporter.messages.empty());
+    const CExpressionEvaluator::Outcome outcome = evaluator.Evaluate();
+    EXPECT_EQ(outcome.value, 0);
+    EXPECT_EQ(outcome.failure, std::nullopt);
 }
 
 TEST_P(NestingTest, DeeperNestingIsRefusedAndTheEvaluatorGoesOn) {
     for (const std::size_t levels : {CExpressionEvaluator::kMaxNesting + 1, 5000, 400000}) {
-        reporter.messages.clear();
         evaluator.Expression(nested(levels, "1"));
         EXPECT_EQ(evaluator.Postfix(), "");
-        EXPECT_EQ(evaluator.Evaluate(), 0);
-        EXPECT_EQ(reporter.messages, (Messages{{"ParseFactor", failure_text::kNestingTooDeep}}))
+        const CExpressionEvaluator::Outcome outcome = evaluator.Evaluate();
+        EXPECT_EQ(outcome.value, 0);
+        EXPECT_EQ(outcome.failure,
+                  (EvaluatorFailure{FailureCode::NestingTooDeep, Procedure::ParseFactor}))
             << levels;
     }
     evaluator.Expression("(2)");
-    EXPECT_EQ(evaluator.Evaluate(), 2);
+    EXPECT_EQ(evaluator.Evaluate().value, 2);
 }
 
 // clang-format off
@@ -114,49 +127,53 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NestingTest, testing::ValuesIn(kNestings),
                              return std::string(info.param.name);
                          });
 
-using namespace failure_text;
-
 constexpr std::size_t kMegabyte = 1 << 20;
 
 TEST_F(EvaluatorLimitsTest, AMegabyteLongSumIsEvaluated) {
     evaluator.Expression(repeated("1+", 500000) + "1");
-    EXPECT_EQ(evaluator.Evaluate(), 500001);
-    EXPECT_TRUE(reporter.messages.empty());
+    const CExpressionEvaluator::Outcome outcome = evaluator.Evaluate();
+    EXPECT_EQ(outcome.value, 500001);
+    EXPECT_EQ(outcome.failure, std::nullopt);
 }
 
 TEST_F(EvaluatorLimitsTest, AMegabyteOfTermsAfterTheFirstIsIgnored) {
     evaluator.Expression(repeated("1 ", kMegabyte / 2));
     EXPECT_EQ(evaluator.Postfix(), "1 ");
-    EXPECT_EQ(evaluator.Evaluate(), 1);
+    EXPECT_EQ(evaluator.Evaluate().value, 1);
 }
 
 struct LongFailure {
     const char* name;
-    std::string piece;  // repeated to a megabyte
-    Messages messages;
+    std::string piece;         // repeated to a megabyte
+    EvaluatorFailure failure;  // an operand is checked by its first 40 bytes
 };
 
 void PrintTo(const LongFailure& row, std::ostream* os) { *os << row.name; }
 
 class LongFailureTest : public testing::TestWithParam<LongFailure> {};
 
-TEST_P(LongFailureTest, AMegabyteExpressionIsRefusedWithOneMessage) {
-    RecordingReporter reporter;
-    CExpressionEvaluator evaluator(reporter);
+TEST_P(LongFailureTest, AMegabyteExpressionIsRefusedWithOneFailure) {
+    CExpressionEvaluator evaluator;
     evaluator.Expression(repeated(GetParam().piece, kMegabyte / GetParam().piece.size()));
-    EXPECT_EQ(evaluator.Evaluate(), 0);
-    EXPECT_EQ(reporter.messages, GetParam().messages);
+    CExpressionEvaluator::Outcome outcome = evaluator.Evaluate();
+    EXPECT_EQ(outcome.value, 0);
+    ASSERT_NE(outcome.failure, std::nullopt);
+    outcome.failure->operand.resize(std::min<std::size_t>(outcome.failure->operand.size(), 40));
+    EXPECT_EQ(outcome.failure, GetParam().failure);
 }
+
+constexpr FailureCode kNotANumber = FailureCode::NotANumber;
 
 // clang-format off
 const LongFailure kLongFailures[] = {
-    {"DigitsBeyondTheDoubleRange", "1",    {{"Evaluate", kNotANumber}}},
-    {"OpenParentheses",            "(",    {{"ParseFactor", kNestingTooDeep}}},
-    {"FunctionNames",              "sin ", {{"ParseFactor", kNestingTooDeep}}},
-    {"CloseParentheses",           ")",    {{"Evaluate", kNotANumber}}},
-    {"Minuses",                    "-",    {{"Evaluate", kNotANumber}}},
-    {"SumOfWords",                 "abc+", {{"Evaluate", kNotANumber}}},
-    {"Quotients",                  "1/0/", {{"Evaluate", kDivisionByZero}}},
+    {"DigitsBeyondTheDoubleRange", "1",    {FailureCode::Overflow,       Procedure::Evaluate}},
+    {"OpenParentheses",            "(",    {FailureCode::NestingTooDeep, Procedure::ParseFactor}},
+    {"FunctionNames",              "sin ", {FailureCode::NestingTooDeep, Procedure::ParseFactor}},
+    {"CloseParentheses",           ")",    {kNotANumber, Procedure::Evaluate, ")"}},
+    {"Minuses",                    "-",    {kNotANumber, Procedure::Evaluate, "-"}},
+    {"SumOfWords",                 "abc+", {kNotANumber, Procedure::Evaluate, "abc"}},
+    {"Quotients",                  "1/0/", {FailureCode::DivisionByZero, Procedure::Evaluate}},
+    {"OneLongWord",                "x",    {kNotANumber, Procedure::Evaluate, std::string(40, 'x')}},
 };
 // clang-format on
 

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "calculator/expression_evaluator.h"
-#include "recording_reporter.h"
 
 namespace {
+
+using calculator::EvaluatorFailure;
+using calculator::FailureCode;
+using calculator::Procedure;
 
 struct Evaluation {
     const char* name;
@@ -20,13 +23,13 @@ void PrintTo(const Evaluation& row, std::ostream* os) { *os << row.name; }
 class EvaluationTest : public testing::TestWithParam<Evaluation> {};
 
 TEST_P(EvaluationTest, ConvertsAndEvaluatesWithoutFailure) {
-    RecordingReporter reporter;
-    CExpressionEvaluator evaluator(reporter);
+    CExpressionEvaluator evaluator;
     evaluator.Expression(GetParam().expression);
     EXPECT_EQ(evaluator.Expression(), GetParam().expression);
     EXPECT_EQ(evaluator.Postfix(), GetParam().postfix);
-    EXPECT_DOUBLE_EQ(evaluator.Evaluate(), GetParam().value);
-    EXPECT_TRUE(reporter.messages.empty());
+    const CExpressionEvaluator::Outcome outcome = evaluator.Evaluate();
+    EXPECT_DOUBLE_EQ(outcome.value, GetParam().value);
+    EXPECT_EQ(outcome.failure, std::nullopt);
 }
 
 // Values of the functions, worked out independently (Python's math module):
@@ -37,8 +40,11 @@ TEST_P(EvaluationTest, ConvertsAndEvaluatesWithoutFailure) {
 // clang-format off
 const Evaluation kEvaluations[] = {
     {"ProductBeforeSum",             "2+3*4",            "2 3 4 * + ",         14},
-    // A line break is a token character, and a blank around a number.
-    {"LineBreakAfterOperand",        "2+3\n",            "2 3\n + ",           5},
+    // Tabs and line breaks separate tokens as spaces do.
+    {"LineBreakAfterOperand",        "2+3\n",            "2 3 + ",             5},
+    {"LineBreakBeforeName",          "2*\npi",           "2 pi * ",            6.28318530717958},
+    {"TabAndLineBreaksBetween",      "sin\t0\r\n+\n1",   "0 sin 1 + ",         1},
+    {"LineBreakInsideANumber",       "12\n3",            "12 ",                12},
     {"Parentheses",                  "(1+2)*3",          "1 2 + 3 * ",         9},
     {"NegatedFunction",              "-Sin(PI/2)",       "pi 2 / -sin ",       -1},
     {"LeftAssociativeMinus",         "1-2-3",            "1 2 - 3 - ",         -4},
@@ -99,52 +105,63 @@ struct FailingEvaluation {
     const char* name;
     std::string expression;
     std::string postfix;
-    std::string text;
+    FailureCode code;
+    std::string operand;  // the operand that is no number
 };
 
 void PrintTo(const FailingEvaluation& row, std::ostream* os) { *os << row.name; }
 
 class FailingEvaluationTest : public testing::TestWithParam<FailingEvaluation> {};
 
-TEST_P(FailingEvaluationTest, ReportsOnceFromEvaluateAndReturnsZero) {
-    RecordingReporter reporter;
-    CExpressionEvaluator evaluator(reporter);
+TEST_P(FailingEvaluationTest, FailsInEvaluateWithTheValueZero) {
+    CExpressionEvaluator evaluator;
     evaluator.Expression(GetParam().expression);
     EXPECT_EQ(evaluator.Postfix(), GetParam().postfix);
-    EXPECT_TRUE(reporter.messages.empty()) << "the conversion itself never fails here";
-    EXPECT_EQ(evaluator.Evaluate(), 0);
-    EXPECT_EQ(reporter.messages,
-              (std::vector<RecordingReporter::Message>{{"Evaluate", GetParam().text}}));
+    const CExpressionEvaluator::Outcome outcome = evaluator.Evaluate();
+    EXPECT_EQ(outcome.value, 0);
+    EXPECT_EQ(outcome.failure,
+              (EvaluatorFailure{GetParam().code, Procedure::Evaluate, GetParam().operand}));
 }
 
-using namespace failure_text;
+constexpr FailureCode kNotANumber = FailureCode::NotANumber;
+constexpr FailureCode kDivisionByZero = FailureCode::DivisionByZero;
+constexpr FailureCode kOverflow = FailureCode::Overflow;
+constexpr FailureCode kNonPositiveLogarithm = FailureCode::NonPositiveLogarithm;
+constexpr FailureCode kNegativeBase = FailureCode::NegativeBase;
 
 // clang-format off
 const FailingEvaluation kFailingEvaluations[] = {
-    {"Empty",                     "",               " ",                 kNotANumber},
-    {"OnlyPlus",                  "+",              " ",                 kNotANumber},
-    {"OnlyOpenParenthesis",       "(",              " ",                 kNotANumber},
-    {"OnlyBlanks",                "   ",            " ",                 kNotANumber},
-    {"Word",                      "abc",            "abc ",              kNotANumber},
-    {"FunctionGluedToNumber",     "sin30",          "sin30 ",            kNotANumber},
-    {"DoubleMinus",               "--3",            "-- ",               kNotANumber},
-    {"SignedExponentSplits",      "1e-5",           "1e 5 - ",           kNotANumber},
-    {"CloseAsOperand",            ")",              ") ",                kNotANumber},
-    {"NegatedEmptyGroup",         "-()",            ") -() ",            kNotANumber},
-    {"CyrillicKeptAsTyped",       "2*Абв",          "2 Абв * ",          kNotANumber},
-    {"UnknownAfterGoodPart",      "1+2*x1",         "1 2 x1 * + ",       kNotANumber},
-    {"DivisionByZero",            "1/0",            "1 0 / ",            kDivisionByZero},
-    {"RemainderByZero",           "5%0",            "5 0 % ",            kDivisionByZero},
-    {"RemainderByRoundedZero",    "5%0,4",          "5 0,4 % ",          kDivisionByZero},
-    {"ZeroToNegativePower",       "0^-1",           "0 -1 ^ ",           kDivisionByZero},
-    {"RemainderOperandTooBig",    "3e9 % 2",        "3e9 2 % ",          kOverflow},
-    {"RemainderRoundsOutOfRange", "2147483647,5%2", "2147483647,5 2 % ", kOverflow},
-    {"ProductOverflow",           "1e308*10",       "1e308 10 * ",       kOverflow},
-    {"PowerOverflow",             "10^400",         "10 400 ^ ",         kOverflow},
-    {"ExponentialOverflow",       "exp 1000",       "1000 exp ",         kOverflow},
-    {"LogarithmOfZero",           "log 0",          "0 log ",            kNonPositiveLogarithm},
-    {"LogarithmOfNegative",       "log(-1)",        "-1 log ",           kNonPositiveLogarithm},
-    {"RootOfNegative",            "(-8)^(1/3)",     "-8 1 3 / ^ ",       kNegativeBase},
+    {"Empty",                     "",               " ",                 kNotANumber,           ""},
+    {"OnlyPlus",                  "+",              " ",                 kNotANumber,           ""},
+    {"OnlyOpenParenthesis",       "(",              " ",                 kNotANumber,           ""},
+    {"OnlyBlanks",                "   ",            " ",                 kNotANumber,           ""},
+    {"Word",                      "abc",            "abc ",              kNotANumber,           "abc"},
+    {"FunctionGluedToNumber",     "sin30",          "sin30 ",            kNotANumber,           "sin30"},
+    {"DoubleMinus",               "--3",            "-- ",               kNotANumber,           "-"},
+    {"SignedExponentSplits",      "1e-5",           "1e 5 - ",           kNotANumber,           "1e"},
+    {"CloseAsOperand",            ")",              ") ",                kNotANumber,           ")"},
+    {"NegatedEmptyGroup",         "-()",            ") -() ",            kNotANumber,           ")"},
+    {"CyrillicKeptAsTyped",       "2*Абв",          "2 Абв * ",          kNotANumber,           "Абв"},
+    {"UnknownAfterGoodPart",      "1+2*x1",         "1 2 x1 * + ",       kNotANumber,           "x1"},
+    {"NegatedWordWithoutSign",    "-abc",           "-abc ",             kNotANumber,           "abc"},
+    {"NameGluedToDigit",          "2*PI2",          "2 pi2 * ",          kNotANumber,           "pi2"},
+    {"DivisionByZero",            "1/0",            "1 0 / ",            kDivisionByZero,       ""},
+    {"RemainderByZero",           "5%0",            "5 0 % ",            kDivisionByZero,       ""},
+    {"RemainderByRoundedZero",    "5%0,4",          "5 0,4 % ",          kDivisionByZero,       ""},
+    {"ZeroToNegativePower",       "0^-1",           "0 -1 ^ ",           kDivisionByZero,       ""},
+    {"RemainderOperandTooBig",    "3e9 % 2",        "3e9 2 % ",          kOverflow,             ""},
+    {"RemainderRoundsOutOfRange", "2147483647,5%2", "2147483647,5 2 % ", kOverflow,             ""},
+    {"ProductOverflow",           "1e308*10",       "1e308 10 * ",       kOverflow,             ""},
+    {"PowerOverflow",             "10^400",         "10 400 ^ ",         kOverflow,             ""},
+    {"ExponentialOverflow",       "exp 1000",       "1000 exp ",         kOverflow,             ""},
+    // A literal beyond the double range overflows as 10^309 does.
+    {"LiteralBeyondTheRange",     "1e309",          "1e309 ",            kOverflow,             ""},
+    {"NegatedLiteralBeyond",      "-1E309",         "-1e309 ",           kOverflow,             ""},
+    {"FourHundredDigits",         std::string(400, '9'), std::string(400, '9') + " ",
+                                                                         kOverflow,             ""},
+    {"LogarithmOfZero",           "log 0",          "0 log ",            kNonPositiveLogarithm, ""},
+    {"LogarithmOfNegative",       "log(-1)",        "-1 log ",           kNonPositiveLogarithm, ""},
+    {"RootOfNegative",            "(-8)^(1/3)",     "-8 1 3 / ^ ",       kNegativeBase,         ""},
 };
 // clang-format on
 

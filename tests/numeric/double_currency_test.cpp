@@ -70,6 +70,43 @@ TEST(DoubleToCurrencyRange, ValuesBeyondTheRangeAndNanFail) {
     }
 }
 
+struct QuotientCase {
+    const char* name;
+    std::int64_t raw;
+    double quotient;  // the double nearest to raw / 10 000
+};
+
+constexpr std::int64_t kMinimum = std::numeric_limits<std::int64_t>::min();
+
+class CurrencyToDoubleDivides : public testing::TestWithParam<QuotientCase> {};
+
+TEST_P(CurrencyToDoubleDivides, NearestToTheExactQuotient) {
+    EXPECT_EQ(CurrencyToDouble(Currency::fromRaw(GetParam().raw)), GetParam().quotient);
+}
+
+// Derived with exact fractions by derive_currency_to_double.py. Up to 2^53 the old division
+// was already exact and stays; beyond, converting the integer to double first rounded twice.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, CurrencyToDoubleDivides, testing::Values<QuotientCase>(
+    QuotientCase{"OneTenThousandth", 1LL, 0x1.a36e2eb1c432dp-14},
+    QuotientCase{"ThreeTenThousandths", 3LL, 0x1.3a92a30553261p-12},
+    QuotientCase{"OneFifteen", 11500LL, 0x1.2666666666666p+0},
+    QuotientCase{"MinusPointThree", -3000LL, -0x1.3333333333333p-2},
+    QuotientCase{"BelowTwoTo53", 9007199254740991LL, 0x1.a36e2eb1c432cp+39},
+    QuotientCase{"TwoTo53", 9007199254740992LL, 0x1.a36e2eb1c432dp+39},
+    QuotientCase{"AboveTwoTo53", 9007199254740993LL, 0x1.a36e2eb1c432dp+39},
+    QuotientCase{"WeightOfTheIssue", 22228846450810118LL, 0x1.02c71ff46c818p+41},  // the old way: 0x1.02c71ff46c819p+41
+    QuotientCase{"NegativeWeight", -22228846450810118LL, -0x1.02c71ff46c818p+41},  // the old way: -0x1.02c71ff46c819p+41
+    QuotientCase{"ThirteenWholeDigits", 12345678901234567LL, 0x1.1f71fb04cb74fp+40},
+    QuotientCase{"FifteenWholeDigits", 876543210987654321LL, 0x1.3ee272b04035cp+46},  // the old way: 0x1.3ee272b04035bp+46
+    QuotientCase{"TieRoundsToEvenDown", 5629499534213120625LL, 0x1.0000000000000p+49},  // the old way: 0x1.0000000000001p+49
+    QuotientCase{"TieRoundsToEvenUp", 5629499534213121875LL, 0x1.0000000000002p+49},
+    QuotientCase{"JustAboveTie", 5629499534213120626LL, 0x1.0000000000001p+49},
+    QuotientCase{"Largest", 9223372036854775807LL, 0x1.a36e2eb1c432dp+49},
+    QuotientCase{"Smallest", kMinimum, -0x1.a36e2eb1c432dp+49}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST(CurrencyToDouble, DividesTheStoredInteger) {
     // A correctly rounded division gives the double nearest to raw / 10 000, i.e. the literal;
     // 3 × 0.0001 would give 0.00030000000000000003 instead.
@@ -77,8 +114,7 @@ TEST(CurrencyToDouble, DividesTheStoredInteger) {
     EXPECT_EQ(CurrencyToDouble(Currency::fromRaw(11500)), 1.15);
     EXPECT_EQ(CurrencyToDouble(Currency::fromRaw(-3000)), -0.3);
     EXPECT_EQ(CurrencyToDouble(Currency::fromRaw(0)), 0.0);
-    EXPECT_EQ(CurrencyToDouble(Currency::fromRaw(std::numeric_limits<std::int64_t>::min())),
-              -922337203685477.5808);
+    EXPECT_EQ(CurrencyToDouble(Currency::fromRaw(kMinimum)), -922337203685477.5808);
 }
 
 }  // namespace

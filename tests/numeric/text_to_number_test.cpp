@@ -148,9 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"InnerLineBreak", "1\n2"},
         BadText{"CyrillicLetter",
                 "1\xD0\x95"
-                "5"},
-        BadText{"DoubleOverflow", "1,8E308"}, BadText{"HugeExponent", "1E999999999999999999"}),
+                "5"}),
     [](const auto& info) { return caseName(info.param.name); });
+
+// A number, but beyond the double range: as the arithmetic's own overflow.
+TEST(TextToDoubleRange, NumbersBeyondTheDoubleRangeOverflow) {
+    for (const std::string& text :
+         {std::string("1,8E308"), std::string("-1e309"), std::string("1E999999999999999999"),
+          std::string(400, '9'), "0," + std::string(400, '0') + "1E800"}) {
+        try {
+            TextToDouble(text);
+            ADD_FAILURE() << "no failure for \"" << text << '"';
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.kind(), FailureKind::Arithmetic) << text;
+            EXPECT_EQ(failure.error(), ArithmeticError::Overflow) << text;
+        }
+    }
+}
 
 TEST(TextToCurrencyRange, NumbersBeyondCurrencyFailAsConversions) {
     for (const char* text :

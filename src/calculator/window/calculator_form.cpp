@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "calculator/window/form_layout.h"
+#include "calculator/window/memory_slot_label.h"
 #include "formkit/controls.h"
 #include "platform/shell.h"
 
@@ -26,7 +27,7 @@ QPushButton* buttonNamed(const QWidget& form, const QString& name) {
 }  // namespace
 
 CalculatorForm::CalculatorForm(platform::Services& services, QWidget* parent)
-    : QWidget(parent), services_(services), reporter_(services.messages), evaluator_(reporter_) {
+    : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Numrik"));
     setMouseTracking(true);
@@ -36,8 +37,9 @@ CalculatorForm::CalculatorForm(platform::Services& services, QWidget* parent)
     expression_ = controlNamed<QPlainTextEdit>(*this, QStringLiteral("txtExpression"));
     result_ = controlNamed<QLineEdit>(*this, QStringLiteral("Text1"));
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i] = controlNamed<formkit::ClickLabel>(*this, QStringLiteral("Label%1").arg(i + 1));
+        slots_[i] = controlNamed<MemorySlotLabel>(*this, QStringLiteral("Label%1").arg(i + 1));
     }
+    expression_->installEventFilter(this);
     connectCommands();
     connectMemorySlots();
 }

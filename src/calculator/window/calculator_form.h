@@ -4,28 +4,28 @@
 #include <array>
 
 #include "calculator/expression_evaluator.h"
-#include "calculator/window/message_reporter.h"
 #include "platform/services.h"
 
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace formkit {
-class ClickLabel;
 class ListBox;
 }  // namespace formkit
 
 namespace calculator {
+
+class MemorySlotLabel;
 
 // Numrik's only window, "Form1": an expression box fed from the operation
 // list and the six memory slots, the result of the last calculation, and a
 // free note beside each slot. The controls keep the names the scripts use
 // ("txtExpression", "lstOp", "Label3", "Text2(4)").
 //
-// The expression box takes several lines. Every insertion puts its item
-// between two blanks before the selection, replacing nothing, and leaves the
-// caret at the start of the text with nothing selected, where a box whose text
-// is replaced puts it.
+// The expression box takes several lines, but Enter in it calculates and
+// Escape clears it. Every insertion puts its item between two blanks before
+// the selection, replacing nothing, and leaves the caret behind the trailing
+// blank with nothing selected, so that the next insertion or typing follows.
 class CalculatorForm : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +37,8 @@ public:
 protected:
     // Over the form's free surface the keyboard goes to the expression box.
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Enter and Escape in the expression box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectCommands();
@@ -56,13 +58,12 @@ private:
     void openHelp();
 
     platform::Services& services_;
-    MessageReporter reporter_;
     CExpressionEvaluator evaluator_;
 
     formkit::ListBox* operations_;
     QPlainTextEdit* expression_;
     QLineEdit* result_;
-    std::array<formkit::ClickLabel*, 6> slots_;
+    std::array<MemorySlotLabel*, 6> slots_;
 };
 
 }  // namespace calculator

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calculator/window/expression_wrap.h"
+#include "calculator/window/memory_slot_label.h"
 #include "formkit/controls.h"
 #include "formkit/layout.h"
 
@@ -117,13 +118,8 @@ QWidget* createControl(const ControlRow& row, QWidget& parent) {
             return new QLineEdit(&parent);
         case Kind::Caption:
             return new QLabel(caption, &parent);
-        case Kind::Slot: {
-            auto* slot = new formkit::ClickLabel(&parent);
-            // A slot shows the stored text as it is, never as markup.
-            slot->setTextFormat(Qt::PlainText);
-            slot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            return slot;
-        }
+        case Kind::Slot:
+            return new MemorySlotLabel(&parent);
         case Kind::Frame:
             return new QGroupBox(caption, &parent);
     }

@@ -3,16 +3,16 @@
 #include <QLineEdit>
 
 #include "calculator/window/calculator_form.h"
-#include "formkit/controls.h"
+#include "calculator/window/memory_slot_label.h"
 
 namespace calculator {
 
-void CalculatorForm::storeResult(std::size_t slot) { slots_[slot]->setText(result_->text()); }
+void CalculatorForm::storeResult(std::size_t slot) { slots_[slot]->hold(result_->text()); }
 
 void CalculatorForm::recallSlot(std::size_t slot) { insertAtCaret(slots_[slot]->text()); }
 
 void CalculatorForm::clearSlots() {
-    for (formkit::ClickLabel* memory : slots_) memory->clear();
+    for (MemorySlotLabel* memory : slots_) memory->hold({});
 }
 
 }  // namespace calculator

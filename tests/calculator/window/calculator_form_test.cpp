@@ -1,6 +1,7 @@
 // The calculator window driven through its real widgets.
 #include "calculator/window/calculator_form.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -30,13 +32,18 @@ private slots:
 
     void insertsAtTheCaret_data();
     void insertsAtTheCaret();
-    void leavesTheCaretAtTheStartAfterAnInsertion();
+    void leavesTheCaretBehindTheInsertion();
+    void consecutiveInsertionsAndTypingFollowInOrder();
     void insertsTwoBlanksWithoutAListSelection();
     void singleClickOnTheListOnlySelects();
     void wrapsAnExpressionAtBlanks_data();
     void wrapsAnExpressionAtBlanks();
 
     void calculatesWithFifteenDigits();
+    void enterCalculatesAsTheButtonDoes_data();
+    void enterCalculatesAsTheButtonDoes();
+    void escapeClearsTheExpression();
+    void pastedLineBreaksAndTabsAreBlanks();
     void reportsAFailureWithoutIcon_data();
     void reportsAFailureWithoutIcon();
     void expressionCeKeepsTheResultAndSlots();
@@ -49,6 +56,8 @@ private slots:
     void exponentWithSignDoesNotComeBack();
     void storingAnEmptyResultEmptiesTheSlot();
     void storesATypedResultUnchanged();
+    void slotPaintsATooLongTextShortened_data();
+    void slotPaintsATooLongTextShortened();
     void frameCeClearsAllSlots();
     void noteFieldsAreNeverTouched();
 
@@ -69,6 +78,11 @@ private:
         return control<QLabel>(QStringLiteral("Label%1").arg(number));
     }
     QListWidget* operations() const { return control<QListWidget>("lstOp"); }
+    QListWidgetItem* operation(const QString& text) const {
+        const QList<QListWidgetItem*> items = operations()->findItems(text, Qt::MatchExactly);
+        if (items.size() != 1) qFatal("no single operation %s", qPrintable(text));
+        return items.front();
+    }
 
     void click(const QString& name) const {
         QTest::mouseClick(control<QWidget>(name), Qt::LeftButton);
@@ -83,13 +97,12 @@ private:
     void setExpression(const QString& text) const {
         setExpression(text, static_cast<int>(text.size()), static_cast<int>(text.size()));
     }
-    void doubleClickOperation(const QString& operation) const {
-        const QList<QListWidgetItem*> items = operations()->findItems(operation, Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
-        operations()->scrollToItem(items.front());
+    void doubleClickOperation(const QString& text) const {
+        QListWidgetItem* item = operation(text);
+        operations()->scrollToItem(item);
         // What the desktop delivers: a click, then the double-click and its release.
         QWidget* viewport = operations()->viewport();
-        const QPoint centre = operations()->visualItemRect(items.front()).center();
+        const QPoint centre = operations()->visualItemRect(item).center();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
@@ -104,6 +117,9 @@ private:
 };
 
 void CalculatorFormTest::init() {
+    // Any warning fails the test, except the notes of the platform the tests run on.
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!QStandardPaths: |This plugin does not support )")));
     recording_ = std::make_unique<RecordingServices>();
     form_ = std::make_unique<calculator::CalculatorForm>(recording_->services);
     form_->show();
@@ -231,14 +247,30 @@ void CalculatorFormTest::insertsAtTheCaret() {
     QCOMPARE(expression()->toPlainText(), expected);
 }
 
-void CalculatorFormTest::leavesTheCaretAtTheStartAfterAnInsertion() {
+void CalculatorFormTest::leavesTheCaretBehindTheInsertion() {
+    setExpression("1234", 3, 1);  // a selection, made backwards
+    doubleClickOperation("*");
+    QCOMPARE(expression()->toPlainText(), QStringLiteral("1 * 234"));
+    QCOMPARE(expression()->textCursor().position(), 4);  // behind "1 * "
+    QVERIFY(!expression()->textCursor().hasSelection());
+}
+
+void CalculatorFormTest::consecutiveInsertionsAndTypingFollowInOrder() {
+    calculate("3");
+    click("c2");
     setExpression("2*");
     doubleClickOperation("Sin");
-    QCOMPARE(expression()->textCursor().position(), 0);
-    QVERIFY(!expression()->textCursor().hasSelection());
-
     doubleClickOperation("(");
-    QCOMPARE(expression()->toPlainText(), QStringLiteral(" ( 2* Sin "));
+    doubleClickOperation("pi");
+    expression()->setFocus();
+    QTest::keyClicks(expression(), "/2)*");
+    QTest::mouseClick(slot(2), Qt::LeftButton);
+    QCOMPARE(expression()->toPlainText(), QStringLiteral("2* Sin  (  pi /2)* 3 "));
+    QCOMPARE(expression()->textCursor().position(), expression()->toPlainText().size());
+
+    click("cmdCalc");
+    QCOMPARE(result()->text(), QStringLiteral("6"));  // 2 · sin(pi/2) · 3
+    QVERIFY(recording_->messages.shown.isEmpty());
 }
 
 void CalculatorFormTest::insertsTwoBlanksWithoutAListSelection() {
@@ -249,10 +281,10 @@ void CalculatorFormTest::insertsTwoBlanksWithoutAListSelection() {
 
 void CalculatorFormTest::singleClickOnTheListOnlySelects() {
     setExpression("7");
-    QListWidgetItem* item = operations()->item(2);
+    QListWidgetItem* plus = operation("+");
     QTest::mouseClick(operations()->viewport(), Qt::LeftButton, {},
-                      operations()->visualItemRect(item).center());
-    QCOMPARE(operations()->currentRow(), 2);
+                      operations()->visualItemRect(plus).center());
+    QCOMPARE(operations()->currentItem(), plus);
     QCOMPARE(expression()->toPlainText(), QStringLiteral("7"));
 }
 
@@ -297,11 +329,31 @@ void CalculatorFormTest::reportsAFailureWithoutIcon_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
     const QString kNotANumber = QStringLiteral("Error: 1. Операнд не является числом");
+    const QString kOverflow = QStringLiteral("Error: 3. Переполнение");
+    const QString x40 = QString(40, QLatin1Char('x'));
+    const QString ya40 = QString(40, QChar(u'я'));
+    const QString italicX = QString::fromUcs4(U"\U0001D465");  // outside the 16-bit range
 
     // clang-format off
-    QTest::newRow("division by zero") << "1/0" << "Evaluate" << "Error: 2. Деление на ноль";
-    QTest::newRow("not a number")     << "abc" << "Evaluate" << kNotANumber;
-    QTest::newRow("empty expression") << ""    << "Evaluate" << kNotANumber;
+    QTest::newRow("division by zero")   << "1/0"     << "Evaluate" << "Error: 2. Деление на ноль";
+    QTest::newRow("not a number")       << "abc"     << "Evaluate" << kNotANumber + ": «abc»";
+    QTest::newRow("name lower-cased")   << "2*PI2"   << "Evaluate" << kNotANumber + ": «pi2»";
+    QTest::newRow("negated word")       << "-abc"    << "Evaluate" << kNotANumber + ": «abc»";
+    QTest::newRow("empty expression")   << ""        << "Evaluate" << kNotANumber;
+    QTest::newRow("forty characters")   << x40       << "Evaluate" << kNotANumber + ": «" + x40 + "»";
+    QTest::newRow("forty-one")          << x40 + "y" << "Evaluate" << kNotANumber + ": «" + x40 + "…»";
+    QTest::newRow("Cyrillic letters")   << ya40 + "яя" << "Evaluate"
+                                        << kNotANumber + ": «" + ya40 + "…»";
+    QTest::newRow("characters of two units") << italicX.repeated(41) << "Evaluate"
+                                        << kNotANumber + ": «" + italicX.repeated(40) + "…»";
+    QTest::newRow("literal beyond the range") << "1e309" << "Evaluate" << kOverflow;
+    QTest::newRow("four hundred digits") << QString(400, QLatin1Char('7')) << "Evaluate" << kOverflow;
+    QTest::newRow("power beyond the range")   << "10^309" << "Evaluate" << kOverflow;
+    QTest::newRow("result stack full")
+        << QStringLiteral("1+(").repeated(201) + "1" + QStringLiteral(")").repeated(201)
+        << "PushResult" << "Error: 7. Стек результатов переполнен: более 201 значения";
+    QTest::newRow("nesting too deep") << QString(1001, QLatin1Char('(')) << "ParseFactor"
+                                      << "Error: 8. Выражение вложено глубже 1000 уровней";
     // clang-format on
 }
 
@@ -318,6 +370,55 @@ void CalculatorFormTest::reportsAFailureWithoutIcon() {
     QCOMPARE(shown.text, message);
     QCOMPARE(shown.icon, platform::MessageIcon::None);
     QCOMPARE(result()->text(), QStringLiteral("0"));  // what Evaluate returned
+}
+
+void CalculatorFormTest::enterCalculatesAsTheButtonDoes_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void CalculatorFormTest::enterCalculatesAsTheButtonDoes() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    expression()->setFocus();
+    QTest::keyClicks(expression(), "2*pi");
+    QTest::keyClick(expression(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(expression()->toPlainText(), QStringLiteral("2*pi"));  // no line break
+    QCOMPARE(result()->text(), QStringLiteral("6,28318530717958"));
+    QCOMPARE(form_->postfix(), QStringLiteral("2 pi * "));
+
+    // and a failure is reported as the button reports it
+    QTest::keyClicks(expression(), "/0");
+    QTest::keyClick(expression(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(recording_->messages.shown.size(), 1);
+    QCOMPARE(recording_->messages.shown.front().title, QStringLiteral("Evaluate"));
+    QCOMPARE(recording_->messages.shown.front().text, QStringLiteral("Error: 2. Деление на ноль"));
+    QCOMPARE(result()->text(), QStringLiteral("0"));
+}
+
+void CalculatorFormTest::escapeClearsTheExpression() {
+    calculate("6*7");
+    click("c1");
+    expression()->setFocus();
+    QTest::keyClicks(expression(), "+1");
+    QTest::keyClick(expression(), Qt::Key_Escape);
+    QVERIFY(expression()->toPlainText().isEmpty());
+    QCOMPARE(result()->text(), QStringLiteral("42"));
+    QCOMPARE(slot(1)->text(), QStringLiteral("42"));
+}
+
+void CalculatorFormTest::pastedLineBreaksAndTabsAreBlanks() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("2*\npi +\t1,5\r\n*2"));
+    expression()->setFocus();
+    QTest::keyClick(expression(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(expression()->toPlainText(), QStringLiteral("2*\npi +\t1,5\n*2"));
+    click("cmdCalc");
+    QCOMPARE(form_->postfix(), QStringLiteral("2 pi * 1,5 2 * + "));
+    QCOMPARE(result()->text(), QStringLiteral("9,28318530717958"));
+    QVERIFY(recording_->messages.shown.isEmpty());
 }
 
 void CalculatorFormTest::expressionCeKeepsTheResultAndSlots() {
@@ -365,7 +466,7 @@ void CalculatorFormTest::insertsIntoALongExpression() {
     setExpression(ones, 0, 0);
     QTest::mouseClick(slot(1), Qt::LeftButton);
     QVERIFY(expression()->toPlainText() == QStringLiteral(" 2 ") + ones);
-    QCOMPARE(expression()->textCursor().position(), 0);
+    QCOMPARE(expression()->textCursor().position(), 3);  // behind " 2 "
 
     click("cmdCalc");
     QCOMPARE(result()->text(), QStringLiteral("131074"));  // 2 + 2^17
@@ -451,6 +552,52 @@ void CalculatorFormTest::storesATypedResultUnchanged() {
     setExpression("");
     QTest::mouseClick(slot(5), Qt::LeftButton);
     QCOMPARE(expression()->toPlainText(), QStringLiteral(" ") + typed + QStringLiteral(" "));
+}
+
+void CalculatorFormTest::slotPaintsATooLongTextShortened_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("fits");
+
+    // clang-format off
+    QTest::newRow("short")          << "6*7"     << "42"                   << true;
+    QTest::newRow("exponent form")  << "-1/70000" << "-1,42857142857143E-05" << false;
+    QTest::newRow("fifteen digits") << "1/3"     << "0,333333333333333"    << false;
+    // clang-format on
+}
+
+// Painted as a framed label that holds the text shortened to end in "…" would be.
+void CalculatorFormTest::slotPaintsATooLongTextShortened() {
+    QFETCH(QString, expression);
+    QFETCH(QString, shown);
+    QFETCH(bool, fits);
+
+    calculate(expression);
+    QCOMPARE(result()->text(), shown);
+    click("c4");
+    QLabel* memory = slot(4);
+    QCOMPARE(memory->text(), shown);  // the caption stays the whole text
+    QCOMPARE(memory->toolTip(), fits ? QString() : shown);
+
+    QLabel painted(memory->parentWidget());
+    painted.setGeometry(memory->geometry());
+    painted.setFont(memory->font());
+    painted.setFrameStyle(memory->frameStyle());
+    painted.setTextFormat(Qt::PlainText);
+    const QString shortened = memory->fontMetrics().elidedText(
+        shown, Qt::ElideRight,
+        memory->contentsRect().width() - memory->fontMetrics().horizontalAdvance(u'x') / 2);
+    QCOMPARE(shortened == shown, fits);
+    QVERIFY(fits || shortened.endsWith(QChar(u'…')));
+    painted.setText(shortened);
+    QCOMPARE(memory->grab().toImage(), painted.grab().toImage());
+
+    setExpression("");
+    QTest::mouseClick(memory, Qt::LeftButton);
+    QCOMPARE(this->expression()->toPlainText(), QStringLiteral(" ") + shown + QStringLiteral(" "));
+
+    click("Command2");
+    QVERIFY(memory->toolTip().isEmpty());
 }
 
 void CalculatorFormTest::frameCeClearsAllSlots() {

@@ -34,14 +34,41 @@ void NumrikBatchTest::runsScripts_data() {
            "print txtExpression\n"
         << "txtExpression=2* Sin \n"
         << "" << 0;
-    QTest::newRow("an insertion leaves the caret at the start")
+    QTest::newRow("an insertion leaves the caret behind it")
         << "set txtExpression 2*\n"
            "pick lstOp Sin\n"
            "dblclick lstOp\n"
            "pick lstOp (\n"
            "click cmdOp\n"
            "print txtExpression\n"
-        << "txtExpression= ( 2* Sin \n"
+        << "txtExpression=2* Sin  ( \n"
+        << "" << 0;
+    QTest::newRow("a tab is a blank")
+        << "set txtExpression sin\t0+1\n"
+           "click cmdCalc\n"
+           "print Postfix\n"
+           "print Text1\n"
+        << "Postfix=0 sin 1 + \n"
+           "Text1=1\n"
+        << "" << 0;
+    QTest::newRow("a slot keeps the whole text")
+        << "set txtExpression -1/70000\n"
+           "click cmdCalc\n"
+           "click c4\n"
+           "print Label4\n"
+           "print Label4.ToolTipText\n"
+        << "Label4=-1,42857142857143E-05\n"
+           "Label4.ToolTipText=-1,42857142857143E-05\n"
+        << "" << 0;
+    QTest::newRow("the operand that is no number")
+        << "set txtExpression 2*PI2\n"
+           "click cmdCalc\n"
+        << "message Evaluate: Error: 1. Операнд не является числом: «pi2»\n"
+        << "" << 0;
+    QTest::newRow("a literal beyond the double range")
+        << "set txtExpression 1e309\n"
+           "click cmdCalc\n"
+        << "message Evaluate: Error: 3. Переполнение\n"
         << "" << 0;
     QTest::newRow("postfix before and after a calculation")
         << "print Postfix\n"
