@@ -1,5 +1,6 @@
 #include "batch/batch.h"
 
+#include <QBuffer>
 #include <QtTest>
 #include <sstream>
 
@@ -19,7 +20,9 @@ Result run(const QByteArray& script, const QString& caretControl = "Form1.txtExp
     batch::Session session(out, "/opt/tarvik");
     FakeHost host(session.services());
     host.setCaretControl(caretControl);
-    std::istringstream in(script.toStdString());
+    QBuffer in;
+    in.setData(script);
+    in.open(QIODevice::ReadOnly);
     const int status = batch::runScript(in, host, session, err);
     return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), status};
 }
