@@ -10,8 +10,10 @@ struct Run {
     int status;
 };
 
-Run runProgram(const QStringList& arguments, const QByteArray& input = {}) {
+Run runProgram(const QStringList& arguments, const QByteArray& input = {},
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(FAKE_PROGRAM), arguments);
     program.write(input);
     program.closeWriteChannel();
@@ -36,6 +38,12 @@ private slots:
     void unreadableScript();
     void badArguments_data();
     void badArguments();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void emptyPlatformIsOffscreen();
+    void platformThatCannotStart_data();
+    void platformThatCannotStart();
+    void endlessLine();
 };
 
 void BatchMainTest::scriptFromStandardInput() {
@@ -84,6 +92,69 @@ void BatchMainTest::badArguments() {
     QCOMPARE(run.out, QString());
     QVERIFY(!run.errorLines.isEmpty());
     QVERIFY(run.errorLines.first().startsWith("usage: batch_fake_program [--dir DIR] [SCRIPT]"));
+    QCOMPARE(run.status, 2);
+}
+
+void BatchMainTest::helpAndVersion_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    const QString usage = "usage: batch_fake_program [--dir DIR] [SCRIPT]";
+    QTest::newRow("help") << QStringList{"--help"} << usage;
+    QTest::newRow("help after --dir") << QStringList{"--dir", "/tmp", "--help"} << usage;
+    QTest::newRow("version") << QStringList{"--version"}
+                             << QStringLiteral("batch_fake_program " PROJECT_VERSION);
+}
+
+// The answer comes before any script is read or window is made: the script
+// on standard input is never run.
+void BatchMainTest::helpAndVersion() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    const Run run = runProgram(arguments, "click Form1.Command4\n");
+    QCOMPARE(run.out.section('\n', 0, 0), firstLine);
+    QVERIFY(!run.out.contains("message"));
+    QCOMPARE(run.errorLines, QStringList());
+    QCOMPARE(run.status, 0);
+}
+
+void BatchMainTest::emptyPlatformIsOffscreen() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "");
+    environment.remove("DISPLAY");
+    const Run run = runProgram({}, "print Form1.Label1\n", environment);
+    QCOMPARE(run.out, "Form1.Label1=Скорость ветра\n");
+    QCOMPARE(run.errorLines, QStringList());
+    QCOMPARE(run.status, 0);
+}
+
+void BatchMainTest::platformThatCannotStart_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("no display") << "xcb";
+    QTest::newRow("no such platform") << "nonesuch";
+}
+
+// Qt's own words follow the colon; the program ends with an error line, not an abort.
+void BatchMainTest::platformThatCannotStart() {
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", platform);
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    const Run run = runProgram({}, "print Form1.Label1\n", environment);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.errorLines.size(), 1);
+    const QString start = "error 0: the platform \"" + platform + "\" cannot start: ";
+    QVERIFY2(run.errorLines.first().startsWith(start), qPrintable(run.errorLines.first()));
+    QVERIFY(run.errorLines.first().size() > start.size());
+    QCOMPARE(run.status, 2);
+}
+
+// A file that is one endless line: the program stops reading just past 1 MiB.
+void BatchMainTest::endlessLine() {
+    if (!QFile::exists("/dev/zero")) QSKIP("no /dev/zero here");
+    const Run run = runProgram({"/dev/zero"});
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.errorLines, QStringList{"error 1: the line is longer than 1 MiB"});
     QCOMPARE(run.status, 2);
 }
 
