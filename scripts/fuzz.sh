@@ -42,8 +42,15 @@ if [ "$1" = --check ]; then
   for target in "${targets[@]}"; do
     echo "fuzz: $target: corpus, then ${runs[$target]} runs"
     fresh=$(mktemp -d)
-    "$build/bin/${target}_fuzz" "${options[@]}" -runs=0 "fuzz/corpus/$target"
-    "$build/bin/${target}_fuzz" "${options[@]}" -seed=1 -runs="${runs[$target]}" "$fresh" "fuzz/corpus/$target"
+    log="$build/findings/$target.log"
+    # libFuzzer talks a lot: its log is shown only when it finds something.
+    if ! { "$build/bin/${target}_fuzz" "${options[@]}" -runs=0 "fuzz/corpus/$target" &&
+      "$build/bin/${target}_fuzz" "${options[@]}" -seed=1 -runs="${runs[$target]}" \
+        "$fresh" "fuzz/corpus/$target"; } >"$log" 2>&1; then
+      cat "$log"
+      echo "fuzz: $target found a fault; the input is in $build/findings/" >&2
+      exit 1
+    fi
     rm -rf "$fresh"
   done
 else
