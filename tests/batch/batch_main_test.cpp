@@ -36,6 +36,7 @@ private slots:
     void scriptFromStandardInput();
     void scriptFileAndProgramFolder();
     void unreadableScript();
+    void scriptNamedLikeAnOption();
     void badArguments_data();
     void badArguments();
     void helpAndVersion_data();
@@ -77,6 +78,22 @@ void BatchMainTest::unreadableScript() {
     QCOMPARE(run.status, 2);
 }
 
+void BatchMainTest::scriptNamedLikeAnOption() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile script(folder.filePath("-v"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("print Form1.Label1\n");
+    script.close();
+
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(FAKE_PROGRAM), {"--", "-v"});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), "Form1.Label1=Скорость ветра\n");
+    QCOMPARE(program.exitCode(), 0);
+}
+
 void BatchMainTest::badArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("folder missing") << QStringList{"--dir"};
@@ -84,6 +101,8 @@ void BatchMainTest::badArguments_data() {
     QTest::newRow("folder after script") << QStringList{"a.script", "--dir", "/tmp"};
     QTest::newRow("two folders") << QStringList{"--dir", "/tmp", "--dir", "/tmp"};
     QTest::newRow("unknown option") << QStringList{"--verbose"};
+    QTest::newRow("unknown short option") << QStringList{"-v"};
+    QTest::newRow("help beside an unknown option") << QStringList{"--help", "--verbose"};
 }
 
 void BatchMainTest::badArguments() {
