@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
         std::_Exit(127);
     }
 
+    // A program that never shows a window ends the timer (SIGALRM) instead of hanging it.
+    alarm(30);
     // The window manager reparents the program's window into a frame and maps
     // the frame: the window shown is the one reparented into the mapped frame.
     std::map<xcb_window_t, xcb_window_t> clientOfFrame;
