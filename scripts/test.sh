@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a
-# normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+# then replays the fuzz corpora and fuzzes a fixed number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,4 @@ run() {
 
 run build
 run build-sanitize -DTARVIK_SANITIZE=ON -DTARVIK_BENCHMARKS=OFF
+bash scripts/fuzz.sh --check

@@ -1,14 +1,27 @@
 // Numrik: the expression calculator, one window.
 #include <QApplication>
 #include <QCoreApplication>
+#include <iostream>
 
 #include "calculator/window/calculator_form.h"
+#include "cli/command_line.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/shell.h"
 
+namespace {
+
+// Only --help and --version.
+constexpr cli::Syntax syntax{{}, {}, 0, "The expression calculator with six memory slots."};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    const cli::CommandLine commandLine(syntax, argc, argv);
+    if (const std::optional<int> status = commandLine.answer(std::cout, std::cerr)) return *status;
+    // Qt sees no argument: every argument is the program's own.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     platform::DesktopMessages messages;
     platform::DesktopShell shell;
     platform::Services services{messages, shell, [] { QCoreApplication::exit(0); },

@@ -10,6 +10,8 @@
 #include "platform/services.h"
 #include "platform/shell.h"
 
+class QIODevice;
+
 namespace formkit {
 class Forms;
 }
@@ -27,7 +29,10 @@ class Forms;
 //
 // Lines count from 1, blank lines (empty or only blanks) and comments (a "#"
 // in the first column) included; a trailing CR and a leading byte order mark
-// are no part of a line. Words are separated by exactly one blank; the text of
+// are no part of a line, and a line longer than 1 MiB is an error. An error
+// line shows control characters as \t, \r, \0 or \xNN, a control name with
+// a blank at its start or end in «», and at most 200 characters of each text
+// it echoes from the line. Words are separated by exactly one blank; the text of
 // `set` and the item of `pick` are the rest of the line after the blank that
 // follows the control name, blanks included, possibly empty. `print` works on
 // every control, hidden, disabled or on a hidden form; `.Visible` and
@@ -84,13 +89,14 @@ private:
 
 // Runs a script against a host whose forms use `session.services()`.
 // Returns the exit status: 0, or 2 after an error line on `err`.
-int runScript(std::istream& script, Host& host, Session& session, std::ostream& err);
+int runScript(QIODevice& script, Host& host, Session& session, std::ostream& err);
 
 // The whole batch program: parses `[--dir DIR] [SCRIPT]` (standard input
-// without SCRIPT), starts Qt headless (offscreen unless QT_QPA_PLATFORM is
-// set), builds the host with printing services and runs the script. Bad
-// arguments print the usage and an unreadable script "error 0: cannot read
-// SCRIPT", both on standard error with status 2.
+// without SCRIPT; --help and --version as every program), starts Qt headless
+// (offscreen unless QT_QPA_PLATFORM names a platform), builds the host with
+// printing services and runs the script. Bad arguments print the usage, an
+// unreadable script "error 0: cannot read SCRIPT" and a platform that cannot
+// start "error 0: REASON", all on standard error with status 2.
 int main(int argc, char** argv,
          const std::function<std::unique_ptr<Host>(platform::Services&)>& makeHost);
 

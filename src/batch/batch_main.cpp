@@ -1,11 +1,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <array>
+#include <cstdlib>
 #include <iostream>
-#include <sstream>
 
 #include "batch/batch.h"
+#include "cli/command_line.h"
 #include "platform/report_folder.h"
 #include "platform/shell.h"
 
@@ -13,74 +14,85 @@ namespace batch {
 
 namespace {
 
-struct Arguments {
-    std::optional<QString> folder;
-    std::optional<QString> script;
+constexpr std::array options = {
+    cli::Option{"--dir", "DIR",
+                "the program folder: the report is written there, help is looked for there"},
 };
 
-// arguments = ["--dir" DIR] [SCRIPT]
-std::optional<Arguments> parseArguments(int argc, char** argv) {
-    Arguments parsed;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("--dir") && !parsed.folder && !parsed.script && i + 1 < argc)
-            parsed.folder = QString::fromLocal8Bit(argv[++i]);
-        else if (!argument.startsWith(QLatin1String("--")) && !parsed.script)
-            parsed.script = argument;
-        else
-            return std::nullopt;
-    }
-    return parsed;
+constexpr cli::Syntax syntax{
+    options, "[SCRIPT]", 1,
+    "Runs the actions of SCRIPT (standard input without it) against the program's windows."};
+
+// While Qt starts its platform, the platform's warnings say why it cannot; Qt
+// then ends the program with a fatal message, which becomes the error line.
+bool platformStarting = false;
+QString platformTrouble;
+
+[[noreturn]] void refusePlatform(const QString& fatalMessage) {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString why =
+        platformTrouble.isEmpty() ? fatalMessage.section(QLatin1Char('\n'), 0, 0) : platformTrouble;
+    // Qt's own notes end in a blank now and then.
+    std::cerr << "error 0: the platform \"" << platform.toStdString()
+              << "\" cannot start: " << why.trimmed().toStdString() << std::endl;
+    std::_Exit(2);
 }
 
 // Standard error carries the script's error lines only: the offscreen platform's
 // notes (no runtime folder, no raise()) would read as output of the script.
 void keepOnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext& context,
                                 const QString& message) {
+    if (platformStarting && type == QtFatalMsg) refusePlatform(message);
+    if (platformStarting && platformTrouble.isEmpty() && context.category &&
+        QLatin1String(context.category).startsWith(QLatin1String("qt.qpa")))
+        platformTrouble = message;
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
 }
 
-QString programName(const char* argv0) {
-    return QFileInfo(QString::fromLocal8Bit(argv0)).fileName();
+// The script file, or standard input without one.
+bool openScript(QFile& script, const std::vector<std::string>& operands) {
+    if (operands.empty()) return script.open(0, QIODevice::ReadOnly);
+    script.setFileName(QString::fromLocal8Bit(operands.front()));
+    return script.open(QIODevice::ReadOnly);
 }
 
 }  // namespace
 
 int main(int argc, char** argv,
          const std::function<std::unique_ptr<Host>(platform::Services&)>& makeHost) {
-    const std::optional<Arguments> arguments = parseArguments(argc, argv);
-    if (!arguments) {
-        std::cerr << "usage: " << programName(argv[0]).toStdString() << " [--dir DIR] [SCRIPT]\n"
-                  << "Runs the actions of SCRIPT (standard input without it) against the "
-                     "program's windows.\n";
+    const cli::CommandLine commandLine(syntax, argc, argv);
+    if (const std::optional<int> status = commandLine.answer(std::cout, std::cerr)) return *status;
+    const std::optional<std::string> folderArgument = commandLine.value("--dir");
+
+    QFile script;
+    if (!openScript(script, commandLine.operands())) {
+        const std::vector<std::string>& operands = commandLine.operands();
+        std::cerr << "error 0: cannot read "
+                  << (operands.empty() ? std::string("standard input") : operands.front())
+                  << std::endl;
         return 2;
     }
 
-    std::istringstream fileScript;
-    if (arguments->script) {
-        QFile file(*arguments->script);
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::cerr << "error 0: cannot read " << arguments->script->toStdString() << std::endl;
-            return 2;
-        }
-        fileScript.str(file.readAll().toStdString());
-    }
-
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An empty QT_QPA_PLATFORM is as good as none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepOnlyCriticalQtMessages);
-    QApplication application(argc, argv);
+    // Qt sees no argument: a script's name is never taken for one of its options.
+    int qtArgc = 1;
+    platformStarting = true;
+    QApplication application(qtArgc, argv);
+    platformStarting = false;
 
-    const QString folder = arguments->folder
-                               ? QDir::toNativeSeparators(QDir(*arguments->folder).absolutePath())
-                               : platform::executableFolder();
+    const QString folder =
+        folderArgument
+            ? QDir::toNativeSeparators(QDir(QString::fromLocal8Bit(*folderArgument)).absolutePath())
+            : platform::executableFolder();
     Session session(std::cout, folder);
     // --dir pins the report to DIR; without it the report goes where the program puts it.
-    if (!arguments->folder)
+    if (!folderArgument)
         session.services().reportFolder = [folder] { return platform::reportFolder(folder); };
     const std::unique_ptr<Host> host = makeHost(session.services());
     QCoreApplication::processEvents();
-    std::istream& script = arguments->script ? static_cast<std::istream&>(fileScript) : std::cin;
     return runScript(script, *host, session, std::cerr);
 }
 

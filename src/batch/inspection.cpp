@@ -16,7 +16,8 @@ QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 QString value(const QWidget& control, const QString& name) {
     const auto* button = qobject_cast<const QAbstractButton*>(&control);
-    if (!button || !button->isCheckable()) throw Refusal(name + QStringLiteral(" has no Value"));
+    if (!button || !button->isCheckable())
+        throw Refusal(echoedName(name) + QStringLiteral(" has no Value"));
     return flag(button->isChecked());
 }
 

@@ -9,16 +9,17 @@ namespace batch {
 
 QWidget& existingControl(const formkit::Forms& forms, const QString& name) {
     QWidget* control = forms.control(name.toStdString());
-    if (!control) throw Refusal(name + QStringLiteral(" is unknown"));
+    if (!control) throw Refusal(echoedName(name) + QStringLiteral(" is unknown"));
     return *control;
 }
 
 QWidget& usableControl(const formkit::Forms& forms, const QString& name) {
     QWidget& control = existingControl(forms, name);
+    const QString shown = echoedName(name);
     if (!control.window()->isVisible())
-        throw Refusal(name + QStringLiteral(" is on a hidden form"));
-    if (!control.isVisible()) throw Refusal(name + QStringLiteral(" is hidden"));
-    if (!control.isEnabled()) throw Refusal(name + QStringLiteral(" is disabled"));
+        throw Refusal(shown + QStringLiteral(" is on a hidden form"));
+    if (!control.isVisible()) throw Refusal(shown + QStringLiteral(" is hidden"));
+    if (!control.isEnabled()) throw Refusal(shown + QStringLiteral(" is disabled"));
     return control;
 }
 

@@ -1,11 +1,10 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
-#include <istream>
 #include <ostream>
-#include <string>
 
 #include "batch/actions.h"
 #include "batch/batch.h"
+#include "batch/script_reader.h"
 
 namespace batch {
 
@@ -14,14 +13,6 @@ std::optional<QString> Host::pseudoValue(const QString&) const { return std::nul
 QString Host::caretControl() const { return {}; }
 
 namespace {
-
-// A trailing CR belongs to the line break of a CRLF file, not to the line; a
-// byte order mark at the start belongs to the file.
-QString lineText(std::string bytes, int number) {
-    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-    if (number == 1 && bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    return QString::fromStdString(bytes);
-}
 
 void run(const Action& action, Host& host, Session& session) {
     if (action.verb == Verb::Answer) throw Refusal(QStringLiteral("answer without a question"));
@@ -33,25 +24,31 @@ void run(const Action& action, Host& host, Session& session) {
 
 }  // namespace
 
-int runScript(std::istream& script, Host& host, Session& session, std::ostream& err) {
-    std::string bytes;
-    int number = 1;
+int runScript(QIODevice& script, Host& host, Session& session, std::ostream& err) {
+    ScriptReader reader(script);
     // A question reads the line after its action, which then counts as done.
-    session.takeAnswersFrom([&]() -> std::optional<QString> {
-        if (!std::getline(script, bytes)) return std::nullopt;
-        return lineText(bytes, ++number);
+    // A line too long to read is no answer; the question then reports it.
+    session.takeAnswersFrom([&reader]() -> std::optional<QString> {
+        try {
+            return reader.next();
+        } catch (const Refusal&) {
+            return std::nullopt;
+        }
     });
     const auto stopAnswering = qScopeGuard([&session] { session.takeAnswersFrom({}); });
-    for (; !session.exited() && std::getline(script, bytes); ++number) {
+    while (!session.exited()) {
         try {
-            if (const std::optional<Action> action = parseLine(lineText(bytes, number)))
-                run(*action, host, session);
+            const std::optional<QString> line = reader.next();
+            if (!line) break;
+            if (const std::optional<Action> action = parseLine(*line)) run(*action, host, session);
             session.throwIfUnanswered();
         } catch (const Refusal& refusal) {
-            err << "error " << number << ": " << refusal.what() << std::endl;
+            err << "error " << reader.lineNumber() << ": "
+                << visible(refusal.reason()).toStdString() << std::endl;
             return 2;
         } catch (const std::exception& failure) {
-            err << "error " << number << ": the program failed: " << failure.what() << std::endl;
+            err << "error " << reader.lineNumber() << ": the program failed: " << failure.what()
+                << std::endl;
             return 2;
         }
         QCoreApplication::processEvents();

@@ -28,7 +28,7 @@ const VerbSpelling& spelling(const QString& word) {
     for (const VerbSpelling& known : verbs) {
         if (word == QLatin1String(known.word)) return known;
     }
-    throw Refusal(QStringLiteral("unknown action \"%1\"").arg(word));
+    throw Refusal(QStringLiteral("unknown action \"%1\"").arg(echoed(word)));
 }
 
 bool isDigits(const QString& text) {
@@ -36,7 +36,51 @@ bool isDigits(const QString& text) {
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+struct ControlSpelling {
+    char16_t character;
+    const char* shown;
+};
+
+constexpr std::array controlSpellings = {
+    ControlSpelling{u'\t', "\\t"},
+    ControlSpelling{u'\r', "\\r"},
+    ControlSpelling{u'\n', "\\n"},
+    ControlSpelling{u'\0', "\\0"},
+};
+
+QString shownControl(QChar character) {
+    for (const ControlSpelling& spelling : controlSpellings) {
+        if (character == spelling.character) return QLatin1String(spelling.shown);
+    }
+    return QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
+}
+
 }  // namespace
+
+QString echoed(const QString& text) {
+    // Counts characters, not UTF-16 units: a surrogate pair is never split.
+    qsizetype end = 0;
+    for (qsizetype count = 0; end < text.size() && count < kEchoLength; ++count)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    return end < text.size() ? text.left(end) + QStringLiteral("…") : text;
+}
+
+QString echoedName(const QString& name) {
+    const bool blankAtEdge = !name.isEmpty() && (name.front().isSpace() || name.back().isSpace());
+    return blankAtEdge ? QStringLiteral("«%1»").arg(echoed(name)) : echoed(name);
+}
+
+QString visible(const QString& reason) {
+    QString shown;
+    shown.reserve(reason.size());
+    for (const QChar character : reason) {
+        if (character.category() == QChar::Other_Control)
+            shown += shownControl(character);
+        else
+            shown += character;
+    }
+    return shown;
+}
 
 std::optional<Action> parseLine(const QString& line) {
     if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) return std::nullopt;

@@ -15,7 +15,12 @@ namespace batch {
 namespace {
 
 [[noreturn]] void refuse(const QString& name, const char* what) {
-    throw Refusal(name + QLatin1Char(' ') + QLatin1String(what));
+    throw Refusal(echoedName(name) + QLatin1Char(' ') + QLatin1String(what));
+}
+
+[[noreturn]] void refuse(const QString& name, const char* what, const QString& item) {
+    throw Refusal(echoedName(name) + QLatin1Char(' ') + QLatin1String(what) +
+                  QStringLiteral(" \"%1\"").arg(echoed(item)));
 }
 
 void type(QWidget& control, const QString& name, const QString& text) {
@@ -36,12 +41,12 @@ void type(QWidget& control, const QString& name, const QString& text) {
 void pick(QWidget& control, const QString& name, const QString& item) {
     if (auto* list = qobject_cast<formkit::ListBox*>(&control)) {
         const QList<QListWidgetItem*> rows = list->findItems(item, Qt::MatchExactly);
-        if (rows.isEmpty()) throw Refusal(name + QStringLiteral(" has no item \"%1\"").arg(item));
+        if (rows.isEmpty()) refuse(name, "has no item", item);
         // findItems answers in row order: a repeated text picks its first row.
         list->pick(list->row(rows.first()));
     } else if (auto* combo = qobject_cast<formkit::ComboBox*>(&control)) {
         const int index = combo->findText(item, Qt::MatchExactly);
-        if (index < 0) throw Refusal(name + QStringLiteral(" has no item \"%1\"").arg(item));
+        if (index < 0) refuse(name, "has no item", item);
         combo->pick(index);
     } else {
         refuse(name, "is not a list box or a combo box");

@@ -10,8 +10,10 @@ struct Run {
     int status;
 };
 
-Run runProgram(const QStringList& arguments, const QByteArray& input = {}) {
+Run runProgram(const QStringList& arguments, const QByteArray& input = {},
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(FAKE_PROGRAM), arguments);
     program.write(input);
     program.closeWriteChannel();
@@ -34,8 +36,15 @@ private slots:
     void scriptFromStandardInput();
     void scriptFileAndProgramFolder();
     void unreadableScript();
+    void scriptNamedLikeAnOption();
     void badArguments_data();
     void badArguments();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void emptyPlatformIsOffscreen();
+    void platformThatCannotStart_data();
+    void platformThatCannotStart();
+    void endlessLine();
 };
 
 void BatchMainTest::scriptFromStandardInput() {
@@ -69,6 +78,22 @@ void BatchMainTest::unreadableScript() {
     QCOMPARE(run.status, 2);
 }
 
+void BatchMainTest::scriptNamedLikeAnOption() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile script(folder.filePath("-v"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("print Form1.Label1\n");
+    script.close();
+
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(FAKE_PROGRAM), {"--", "-v"});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), "Form1.Label1=Скорость ветра\n");
+    QCOMPARE(program.exitCode(), 0);
+}
+
 void BatchMainTest::badArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("folder missing") << QStringList{"--dir"};
@@ -76,6 +101,8 @@ void BatchMainTest::badArguments_data() {
     QTest::newRow("folder after script") << QStringList{"a.script", "--dir", "/tmp"};
     QTest::newRow("two folders") << QStringList{"--dir", "/tmp", "--dir", "/tmp"};
     QTest::newRow("unknown option") << QStringList{"--verbose"};
+    QTest::newRow("unknown short option") << QStringList{"-v"};
+    QTest::newRow("help beside an unknown option") << QStringList{"--help", "--verbose"};
 }
 
 void BatchMainTest::badArguments() {
@@ -84,6 +111,69 @@ void BatchMainTest::badArguments() {
     QCOMPARE(run.out, QString());
     QVERIFY(!run.errorLines.isEmpty());
     QVERIFY(run.errorLines.first().startsWith("usage: batch_fake_program [--dir DIR] [SCRIPT]"));
+    QCOMPARE(run.status, 2);
+}
+
+void BatchMainTest::helpAndVersion_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    const QString usage = "usage: batch_fake_program [--dir DIR] [SCRIPT]";
+    QTest::newRow("help") << QStringList{"--help"} << usage;
+    QTest::newRow("help after --dir") << QStringList{"--dir", "/tmp", "--help"} << usage;
+    QTest::newRow("version") << QStringList{"--version"}
+                             << QStringLiteral("batch_fake_program " PROJECT_VERSION);
+}
+
+// The answer comes before any script is read or window is made: the script
+// on standard input is never run.
+void BatchMainTest::helpAndVersion() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    const Run run = runProgram(arguments, "click Form1.Command4\n");
+    QCOMPARE(run.out.section('\n', 0, 0), firstLine);
+    QVERIFY(!run.out.contains("message"));
+    QCOMPARE(run.errorLines, QStringList());
+    QCOMPARE(run.status, 0);
+}
+
+void BatchMainTest::emptyPlatformIsOffscreen() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "");
+    environment.remove("DISPLAY");
+    const Run run = runProgram({}, "print Form1.Label1\n", environment);
+    QCOMPARE(run.out, "Form1.Label1=Скорость ветра\n");
+    QCOMPARE(run.errorLines, QStringList());
+    QCOMPARE(run.status, 0);
+}
+
+void BatchMainTest::platformThatCannotStart_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("no display") << "xcb";
+    QTest::newRow("no such platform") << "nonesuch";
+}
+
+// Qt's own words follow the colon; the program ends with an error line, not an abort.
+void BatchMainTest::platformThatCannotStart() {
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", platform);
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    const Run run = runProgram({}, "print Form1.Label1\n", environment);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.errorLines.size(), 1);
+    const QString start = "error 0: the platform \"" + platform + "\" cannot start: ";
+    QVERIFY2(run.errorLines.first().startsWith(start), qPrintable(run.errorLines.first()));
+    QVERIFY(run.errorLines.first().size() > start.size());
+    QCOMPARE(run.status, 2);
+}
+
+// A file that is one endless line: the program stops reading just past 1 MiB.
+void BatchMainTest::endlessLine() {
+    if (!QFile::exists("/dev/zero")) QSKIP("no /dev/zero here");
+    const Run run = runProgram({"/dev/zero"});
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.errorLines, QStringList{"error 1: the line is longer than 1 MiB"});
     QCOMPARE(run.status, 2);
 }
 

@@ -1,5 +1,6 @@
 #include "batch/batch.h"
 
+#include <QBuffer>
 #include <QtTest>
 #include <sstream>
 
@@ -19,7 +20,9 @@ Result run(const QByteArray& script, const QString& caretControl = "Form1.txtExp
     batch::Session session(out, "/opt/tarvik");
     FakeHost host(session.services());
     host.setCaretControl(caretControl);
-    std::istringstream in(script.toStdString());
+    QBuffer in;
+    in.setData(script);
+    in.open(QIODevice::ReadOnly);
     const int status = batch::runScript(in, host, session, err);
     return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), status};
 }
@@ -111,6 +114,12 @@ void BatchTest::scripts_data() {
     QTest::newRow("second form once shown")
         << QByteArray("click Form1.Command6\nclick Form2.Command5\n") << "";
     QTest::newRow("empty script") << QByteArray() << "";
+    QTest::newRow("line of exactly 1 MiB, CRLF")
+        << "#" + QByteArray((1 << 20) - 1, 'x') + "\r\nprint Form1.Text7\n"
+        << "Form1.Text7=\n";
+    QTest::newRow("last line without a line break")
+        << QByteArray("print Form1.Text7\nprint Form1.Label1")
+        << "Form1.Text7=\nForm1.Label1=Скорость ветра\n";
 }
 
 void BatchTest::scripts() {
@@ -183,6 +192,50 @@ void BatchTest::refusals_data() {
                                     << "error 1: caret needs a position (0, 1, 2, ...)\n";
     QTest::newRow("caret not a number") << QByteArray("caret 2a\n") << ""
                                         << "error 1: caret needs a position (0, 1, 2, ...)\n";
+
+    // What an error line echoes of its line: control characters visibly, blanks
+    // at a name's edge in «», at most 200 characters of each text.
+    QTest::newRow("tab in a name") << QByteArray("click Form1.Text\t7\n") << ""
+                                   << "error 1: Form1.Text\\t7 is unknown\n";
+    QTest::newRow("NUL does not cut the reason") << QByteArray("print Form1.Te\0xt7\n", 20) << ""
+                                                 << "error 1: Form1.Te\\0xt7 is unknown\n";
+    QTest::newRow("CR inside a line, escape and DEL")
+        << QByteArray("print Form1.A\rB\x1b\x7f\n") << ""
+        << "error 1: Form1.A\\rB\\x1b\\x7f is unknown\n";
+    QTest::newRow("control characters in an item and a verb")
+        << QByteArray("pick Form1.List1 М\x01\t\n") << ""
+        << "error 1: Form1.List1 has no item \"М\\x01\\t\"\n";
+    QTest::newRow("verb with a tab") << QByteArray("print\tForm1.Text7\n") << ""
+                                     << "error 1: unknown action \"print\\tForm1.Text7\"\n";
+    QTest::newRow("trailing blank of a name") << QByteArray("click Form1.Command4 \n") << ""
+                                              << "error 1: «Form1.Command4 » is unknown\n";
+    QTest::newRow("leading blank of a name") << QByteArray("print  Form1.Text7\n") << ""
+                                             << "error 1: « Form1.Text7» is unknown\n";
+    QTest::newRow("long name") << "click " + QByteArray(300, 'n') + "\n"
+                               << ""
+                               << "error 1: " + QString(200, 'n') + "… is unknown\n";
+    QTest::newRow("long item, Cyrillic")
+        << "pick Form1.Combo2 " + QString(201, u'ж').toUtf8() + "\n"
+        << ""
+        << "error 1: Form1.Combo2 has no item \"" + QString(200, u'ж') + "…\"\n";
+    QTest::newRow("item of exactly 200 characters")
+        << "pick Form1.Combo2 " + QByteArray(200, 'i') + "\n"
+        << ""
+        << "error 1: Form1.Combo2 has no item \"" + QString(200, 'i') + "\"\n";
+    QTest::newRow("long verb") << QByteArray(250, 'v') + "\n"
+                               << ""
+                               << "error 1: unknown action \"" + QString(200, 'v') + "…\"\n";
+    QTest::newRow("long name of control characters")
+        << "click " + QByteArray(201, '\x02') + "\n"
+        << ""
+        << "error 1: " + QString("\\x02").repeated(200) + "… is unknown\n";
+    QTest::newRow("line over 1 MiB, after output")
+        << "print Form1.Text7\n#" + QByteArray(1 << 20, 'x') + "\nprint Form1.Text7\n"
+        << "Form1.Text7=\n"
+        << "error 2: the line is longer than 1 MiB\n";
+    QTest::newRow("line over 1 MiB without a line break")
+        << "set Form1.Text7 " + QByteArray(1 << 20, 'x') << ""
+        << "error 1: the line is longer than 1 MiB\n";
 }
 
 void BatchTest::refusals() {

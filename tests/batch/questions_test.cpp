@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QtTest>
 #include <sstream>
 
@@ -17,7 +18,9 @@ Result run(const QByteArray& script) {
     std::ostringstream err;
     batch::Session session(out, "/opt/tarvik");
     QuestionHost host(session.services());
-    std::istringstream in(script.toStdString());
+    QBuffer in;
+    in.setData(script);
+    in.open(QIODevice::ReadOnly);
     const int status = batch::runScript(in, host, session, err);
     return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), status};
 }

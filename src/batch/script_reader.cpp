@@ -1,0 +1,40 @@
+#include "batch/script_reader.h"
+
+#include <QIODevice>
+
+#include "batch/script_line.h"
+
+namespace batch {
+
+namespace {
+
+[[noreturn]] void refuseLongLine() {
+    throw Refusal(QStringLiteral("the line is longer than 1 MiB"));
+}
+
+}  // namespace
+
+std::optional<QString> ScriptReader::next() {
+    bytes_.clear();
+    char byte = 0;
+    bool lineBreak = false;
+    while (script_.getChar(&byte)) {
+        lineBreak = byte == '\n';
+        if (lineBreak) break;
+        // One byte beyond the limit may still be the CR of a CRLF.
+        if (bytes_.size() > kMaxLineBytes) {
+            ++lineNumber_;
+            refuseLongLine();
+        }
+        bytes_.append(byte);
+    }
+    if (!lineBreak && bytes_.isEmpty()) return std::nullopt;
+
+    ++lineNumber_;
+    if (bytes_.endsWith('\r')) bytes_.chop(1);
+    if (bytes_.size() > kMaxLineBytes) refuseLongLine();
+    if (lineNumber_ == 1 && bytes_.startsWith("\xEF\xBB\xBF")) bytes_.remove(0, 3);
+    return QString::fromUtf8(bytes_);
+}
+
+}  // namespace batch

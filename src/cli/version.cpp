@@ -1,0 +1,7 @@
+#include "cli/command_line.h"
+
+namespace cli {
+
+std::string_view version() { return TARVIK_VERSION; }
+
+}  // namespace cli
