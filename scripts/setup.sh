@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 imagemagick xdotool
   dpkg-dev chromium
+  lintian appstream g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

@@ -21,3 +21,6 @@ run() {
 
 run build
 run build-sanitize -DTARVIK_SANITIZE=ON -DTARVIK_BENCHMARKS=OFF
+
+# The core again, cross-built for Windows and run under Wine.
+bash scripts/test-windows.sh
