@@ -35,17 +35,19 @@ if [ ! -d "$WINEPREFIX" ]; then
   "$wine" wineboot --init >/dev/null 2>&1
 fi
 
-failures=0
-while read -r program; do
-  [ -n "$program" ] || continue
-  echo "== $(basename "$program")"
-  if ! "$wine" "$program" --gtest_brief=1; then
-    failures=$((failures + 1))
-  fi
-done <"$dir/core-tests.txt"
-/usr/lib/wine/wineserver -k 2>/dev/null || true
+# Every test program under Wine, on one virtual display for the tests that
+# open a window; Wine's own processes end before the display does.
+failures=$(xvfb-run -a bash -c '
+  wine=$1 failures=0
+  while read -r program; do
+    [ -n "$program" ] || continue
+    echo "== ${program##*/}" >&2
+    "$wine" "$program" --gtest_brief=1 >&2 || failures=$((failures + 1))
+  done <"$2"
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  echo "$failures"' run "$wine" "$dir/core-tests.txt")
 
-if [ "$failures" -ne 0 ]; then
+if [ "$failures" != 0 ]; then
   echo "test-windows: $failures test program(s) failed under Wine" >&2
   exit 1
 fi
