@@ -22,10 +22,9 @@ if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install "$gtest/build" >/dev/null
 fi
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTARVIK_CORE_ONLY=ON -DTARVIK_BENCHMARKS=OFF \
-  -DGTest_DIR="$PWD/$gtest/install/lib/cmake/GTest"
-cmake --build "$dir" -j "$jobs"
+# The preset windows-core-cross of CMakePresets.json builds into $dir.
+cmake --preset windows-core-cross -DGTest_DIR="$PWD/$gtest/install/lib/cmake/GTest"
+cmake --build --preset windows-core-cross -j "$jobs"
 
 # A Wine prefix of our own, made once, without the dialogs of a first start.
 export WINEPREFIX=$PWD/$dir/wine
