@@ -15,5 +15,5 @@ trap 'rm -rf "$out"' EXIT
 }
 deb=$(ls "$out"/tarvik_*.deb)
 # Information tags are printed too, but only errors and warnings fail.
-lintian --allow-root --info --fail-on error,warning "$deb"
+lintian --allow-root --display-info --fail-on error,warning "$deb"
 echo "lintian: no error and no warning in $(basename "$deb")"
