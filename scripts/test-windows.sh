@@ -30,8 +30,11 @@ cmake --build --preset windows-core-cross -j "$jobs"
 export WINEPREFIX=$PWD/$dir/wine
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Its Wine session ends before the tests: a desktop started without a display
+# would refuse the windows of the test on the virtual one.
 if [ ! -d "$WINEPREFIX" ]; then
   "$wine" wineboot --init >/dev/null 2>&1
+  /usr/lib/wine/wineserver -w
 fi
 
 # Every test program under Wine, on one virtual display for the tests that
