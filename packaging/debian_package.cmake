@@ -7,13 +7,15 @@ set(CPACK_PACKAGE_VENDOR "Tarvik developers")
 set(CPACK_PACKAGE_CONTACT "Tarvik developers <tarvik@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "span length of an overhead contact line, and an expression calculator")
+# Lines of the long description stay within 80 columns, as Debian's checker wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Tarvik computes the permissible span between the supports of an electric-railway
-overhead contact line with a chain suspension: by the wind deflection of the
-contact wire, without and with the messenger wire's influence, and by the
-vertical clearance under ice; it recommends the smaller span and writes a
-calculation report. Numrik is an expression calculator with six memory slots,
-started from Tarvik or on its own. Both programs speak Russian.")
+    "Tarvik computes the permissible span between the supports of an
+electric-railway overhead contact line with a chain suspension: by the wind
+deflection of the contact wire, without and with the messenger wire's
+influence, and by the vertical clearance under ice; it recommends the smaller
+span and writes a calculation report. Numrik is an expression calculator with
+six memory slots, started from Tarvik or on its own. Both programs speak
+Russian.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

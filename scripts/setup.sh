@@ -10,6 +10,7 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-liberation2 imagemagick xdotool
   dpkg-dev chromium
   clang libclang-rt-dev llvm openbox libxcb1-dev
+  lintian appstream g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

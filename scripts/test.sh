@@ -23,3 +23,6 @@ run() {
 run build
 run build-sanitize -DTARVIK_SANITIZE=ON -DTARVIK_BENCHMARKS=OFF
 bash scripts/fuzz.sh --check
+
+# The core again, cross-built for Windows and run under Wine.
+bash scripts/test-windows.sh

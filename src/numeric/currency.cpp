@@ -1,25 +1,46 @@
 #include "numeric/currency.h"
 
+#include <cstdint>
+
 #include "numeric/failure.h"
+
+#if !defined(__SIZEOF_INT128__) && defined(_MSC_VER) && defined(_M_X64)
+#include <intrin.h>  // _umul128
+#endif
 
 namespace numeric {
 namespace {
-
-__extension__ typedef __int128 Wide;
 
 [[noreturn]] void outOfRange(const char* operation) {
     throw Failure::arithmetic(ArithmeticError::CurrencyRange, operation);
 }
 
-// The quotient of value / divisor (divisor > 0) rounded half to even.
-Wide divideHalfEven(Wide value, Wide divisor) {
-    Wide quotient = value / divisor;
-    const Wide remainder = value % divisor;  // carries the sign of value
-    const Wide twice = 2 * (remainder < 0 ? -remainder : remainder);
-    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) {
-        quotient += value < 0 ? -1 : 1;
+// |value|, also for the smallest value, whose negation has no int64_t.
+std::uint64_t magnitude(std::int64_t value) {
+    const auto bits = static_cast<std::uint64_t>(value);
+    return value < 0 ? 0 - bits : bits;
+}
+
+// value / 10 000 rounded half to even, by long division in 32-bit digits: each
+// remainder is below 10 000, so remainder·2^32 + next digit fits 64 bits.
+wide::Product divideByScaleHalfEven(wide::Product value) {
+    constexpr std::uint64_t divisor = Currency::kScale;
+    constexpr std::uint64_t digitMask = 0xFFFF'FFFF;
+    const std::uint64_t digits[] = {value.high >> 32, value.high & digitMask, value.low >> 32,
+                                    value.low & digitMask};
+    std::uint64_t quotient[4] = {};
+    std::uint64_t remainder = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t part = (remainder << 32) | digits[i];
+        quotient[i] = part / divisor;
+        remainder = part % divisor;
     }
-    return quotient;
+    wide::Product result{(quotient[0] << 32) | quotient[1], (quotient[2] << 32) | quotient[3]};
+    const std::uint64_t twice = 2 * remainder;
+    if (twice > divisor || (twice == divisor && (result.low & 1) != 0)) {
+        if (++result.low == 0) ++result.high;
+    }
+    return result;
 }
 
 }  // namespace
@@ -49,9 +70,14 @@ Currency operator-(Currency a) {
 }
 
 Currency operator*(Currency a, Currency b) {
-    const Wide product = divideHalfEven(Wide(a.raw_) * b.raw_, Currency::kScale);
-    if (product < INT64_MIN || product > INT64_MAX) outOfRange("умножение");
-    return Currency::fromRaw(static_cast<std::int64_t>(product));
+    // Rounding half to even is symmetric, so the magnitude is rounded and the
+    // sign put back afterwards.
+    const bool negative = (a.raw_ < 0) != (b.raw_ < 0);
+    const wide::Product product =
+        divideByScaleHalfEven(wide::multiply(magnitude(a.raw_), magnitude(b.raw_)));
+    const std::uint64_t limit = negative ? magnitude(INT64_MIN) : INT64_MAX;
+    if (product.high != 0 || product.low > limit) outOfRange("умножение");
+    return Currency::fromRaw(static_cast<std::int64_t>(negative ? 0 - product.low : product.low));
 }
 
 Currency operator*(Currency a, std::int64_t whole) {
@@ -61,5 +87,37 @@ Currency operator*(Currency a, std::int64_t whole) {
 }
 
 Currency operator*(std::int64_t whole, Currency a) { return a * whole; }
+
+namespace wide {
+
+Product multiplyPortably(std::uint64_t a, std::uint64_t b) noexcept {
+    constexpr std::uint64_t halfMask = 0xFFFF'FFFF;
+    const std::uint64_t aLow = a & halfMask, aHigh = a >> 32;
+    const std::uint64_t bLow = b & halfMask, bHigh = b >> 32;
+    const std::uint64_t lowLow = aLow * bLow;
+    const std::uint64_t lowHigh = aLow * bHigh;
+    const std::uint64_t highLow = aHigh * bLow;
+    const std::uint64_t highHigh = aHigh * bHigh;
+    // Bits 32 to 63 of the product: three numbers below 2^32 and their carry.
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & halfMask) + (highLow & halfMask);
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+            (middle << 32) | (lowLow & halfMask)};
+}
+
+Product multiply(std::uint64_t a, std::uint64_t b) noexcept {
+#if defined(__SIZEOF_INT128__)
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide product = Wide(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#elif defined(_MSC_VER) && defined(_M_X64)
+    Product product;
+    product.low = _umul128(a, b, &product.high);
+    return product;
+#else
+    return multiplyPortably(a, b);
+#endif
+}
+
+}  // namespace wide
 
 }  // namespace numeric

@@ -40,4 +40,24 @@ private:
     std::int64_t raw_ = 0;
 };
 
+// The exact product of two 64-bit magnitudes, in two 64-bit halves. Currency's
+// product goes through it because one of the compilers we build with has no
+// 128-bit integer type.
+namespace wide {
+
+struct Product {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    friend constexpr bool operator==(Product, Product) noexcept = default;
+};
+
+// Through the compiler's 128-bit type or multiplication intrinsic where it has
+// one, otherwise through multiplyPortably.
+Product multiply(std::uint64_t a, std::uint64_t b) noexcept;
+
+// The same in 32-bit halves with plain 64-bit arithmetic, on every compiler.
+Product multiplyPortably(std::uint64_t a, std::uint64_t b) noexcept;
+
+}  // namespace wide
+
 }  // namespace numeric

@@ -1,28 +1,30 @@
-// clang-format off
-#include <windows.h>  // before shellapi.h, which needs its types
-#include <shellapi.h>
-// clang-format on
-
 #include <QDir>
 #include <string>
 
 #include "platform/native.h"
+#include "platform/win32.h"
 
 namespace platform::native {
 
-bool isProgram(const QString& path) {
-    return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
+namespace {
+
+QString fromWide(std::wstring_view text) {
+    return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+}  // namespace
+
+bool isProgram(const QString& path) { return win32::isProgram(path.toStdWString()); }
+
 bool openMaximized(const QString& path) {
-    const std::wstring file = QDir::toNativeSeparators(path).toStdWString();
-    // The result is not examined: a launch reports nothing.
-    ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+    win32::shellOpen(QDir::toNativeSeparators(path).toStdWString(), SW_SHOWMAXIMIZED);
     return true;
 }
 
-std::optional<QString> systemCalculator() { return QStringLiteral("C:\\Windows\\Calc.exe"); }
+std::optional<QString> systemCalculator() { return fromWide(win32::kSystemCalculator); }
 
-QString programFileName(const QString& program) { return program + QStringLiteral(".exe"); }
+QString programFileName(const QString& program) {
+    return program + fromWide(win32::kProgramSuffix);
+}
 
 }  // namespace platform::native

@@ -67,6 +67,31 @@ check_desktop_entries() {
   done
 }
 
+# The AppStream metadata validates and names the installed menu entry.
+check_metainfo() {
+  local program metainfo
+  for program in tarvik numrik; do
+    built "$program" || continue
+    metainfo=$prefix/$data_dir/metainfo/org.example.$program.metainfo.xml
+    [ -f "$metainfo" ] || { fail "no AppStream metadata $metainfo"; continue; }
+    appstreamcli validate --no-net "$metainfo" >/dev/null ||
+      fail "$metainfo does not validate: $(appstreamcli validate --no-net "$metainfo" 2>&1)"
+    grep -qF "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$metainfo" ||
+      fail "$metainfo does not name the menu entry $program.desktop"
+  done
+}
+
+# A manual page for each command, and Debian's copyright file and changelog.
+check_documentation() {
+  local program file
+  for program in "${programs[@]}"; do
+    [ -f "$prefix/$data_dir/man/man1/$program.1.gz" ] || fail "no manual page $program.1.gz"
+  done
+  for file in copyright changelog.gz; do
+    [ -f "$prefix/$data_dir/doc/tarvik/$file" ] || fail "no $file in $data_dir/doc/tarvik"
+  done
+}
+
 check_launches() {
   if built tarvik-batch; then
     expect_line tarvik-batch 'click Form1.Command3\n' "open $folder/Tarvik.html"
@@ -113,7 +138,8 @@ cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || {
 rm -f "$prefix.log"
 
 # Each check is one function.
-for check in check_files check_desktop_entries check_launches check_report_folder; do
+for check in check_files check_desktop_entries check_metainfo check_documentation check_launches \
+  check_report_folder; do
   "$check"
 done
 
