@@ -1,0 +1,172 @@
+#include "pdfreport/text_document.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextTable>
+#include <QTextTableFormat>
+#include <algorithm>
+
+#include "pdfreport/line_kinds.h"
+
+namespace pdfreport {
+
+namespace {
+
+// The set-up installs DejaVu and Liberation; both cover Cyrillic.
+const QStringList kProportional = {QStringLiteral("DejaVu Sans"),
+                                   QStringLiteral("Liberation Sans")};
+const QStringList kMonospace = {QStringLiteral("DejaVu Sans Mono"),
+                                QStringLiteral("Liberation Mono")};
+
+constexpr qreal kBodyPoints = 10;
+constexpr qreal kFormulaPoints = 9;
+constexpr qreal kSmallestFormulaPoints = 6;
+constexpr qreal kHeadingPoints = 12;
+constexpr qreal kTitlePoints = 16;
+const QColor kRecommendationColour(0xC0, 0, 0);
+
+QFont font(const QStringList& families, qreal points, bool bold = false) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setKerning(false);
+    return font;
+}
+
+QTextCharFormat charFormat(const QFont& font) {
+    QTextCharFormat format;
+    format.setFont(font);
+    return format;
+}
+
+class Writer {
+public:
+    Writer(QTextDocument& text, QPaintDevice& device, qreal width)
+        : cursor_(&text), device_(device), width_(width) {}
+
+    void paragraph(const QString& line, const QTextCharFormat& format, qreal spaceBefore = 0,
+                   qreal spaceAfter = 0) {
+        QTextBlockFormat block;
+        block.setTopMargin(points(spaceBefore));
+        block.setBottomMargin(points(spaceAfter));
+        // A report line breaks only where it does not fit the page.
+        if (first_) {
+            cursor_.setBlockFormat(block);
+            cursor_.setBlockCharFormat(format);
+        } else {
+            cursor_.insertBlock(block, format);
+        }
+        first_ = false;
+        cursor_.insertText(line, format);
+    }
+
+    // A formula keeps to one line: its font shrinks (down to a limit) to fit the column.
+    void formula(const QString& line) {
+        QFont mono = font(kMonospace, kFormulaPoints);
+        const qreal advance = QFontMetricsF(mono, &device_).horizontalAdvance(line);
+        if (advance > width_)
+            mono.setPointSizeF(std::max(kSmallestFormulaPoints, kFormulaPoints * width_ / advance * 0.98));
+        paragraph(line, charFormat(mono));
+    }
+
+    void table(const TextTable& table) {
+        paragraph(table.caption, charFormat(font(kProportional, kHeadingPoints, true)), 12, 4);
+        const int columns = static_cast<int>(std::max<qsizetype>(1, table.header.size()));
+        QTextTableFormat format;
+        format.setBorder(0.5);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setCellPadding(points(2));
+        format.setCellSpacing(0);
+        format.setHeaderRowCount(1);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        QTextTable* cells =
+            cursor_.insertTable(static_cast<int>(table.rows.size()) + 1, columns, format);
+        const auto fill = [&](int row, const QStringList& texts, const QTextCharFormat& look) {
+            for (int column = 0; column < columns && column < texts.size(); ++column)
+                cells->cellAt(row, column).firstCursorPosition().insertText(texts[column], look);
+        };
+        fill(0, table.header, charFormat(font(kProportional, kBodyPoints - 1, true)));
+        for (std::size_t row = 0; row < table.rows.size(); ++row)
+            fill(static_cast<int>(row) + 1, table.rows[row], charFormat(font(kProportional, kBodyPoints - 1)));
+        cursor_.movePosition(QTextCursor::End);
+    }
+
+    void image(QTextDocument& text, const QImage& image) {
+        const QUrl name(QStringLiteral("pdfreport://chart"));
+        text.addResource(QTextDocument::ImageResource, name, image);
+        QTextImageFormat format;
+        format.setName(name.toString());
+        // The chart spans the column, whatever its own size in pixels.
+        format.setWidth(width_);
+        format.setHeight(width_ * image.height() / image.width());
+        paragraph({}, charFormat(font(kProportional, kBodyPoints)), 12);
+        cursor_.insertImage(format);
+    }
+
+private:
+    qreal points(qreal value) const { return value * device_.logicalDpiY() / 72.0; }
+
+    QTextCursor cursor_;
+    QPaintDevice& device_;
+    qreal width_;
+    bool first_ = true;
+};
+
+void writeTitle(Writer& writer, const ReportDocument& document) {
+    writer.paragraph(document.title, charFormat(font(kProportional, kTitlePoints, true)), 0, 4);
+    const QTextCharFormat small = charFormat(font(kProportional, kBodyPoints));
+    if (!document.caseName.isEmpty())
+        writer.paragraph(QStringLiteral("Вариант: ") + document.caseName, small);
+    writer.paragraph(QStringLiteral("Дата: ") + document.date.toString(QStringLiteral("dd.MM.yyyy")),
+                     small, 0, 10);
+}
+
+void writeLines(Writer& writer, const std::vector<std::string>& lines) {
+    const std::vector<LineKind> kinds = lineKinds(lines);
+    const QTextCharFormat plain = charFormat(font(kProportional, kBodyPoints));
+    const QTextCharFormat heading = charFormat(font(kProportional, kHeadingPoints, true));
+    QTextCharFormat recommendation = charFormat(font(kProportional, kHeadingPoints, true));
+    recommendation.setForeground(kRecommendationColour);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const QString line = QString::fromStdString(lines[index]);
+        switch (kinds[index]) {
+            case LineKind::Heading:
+                writer.paragraph(line, heading, 6, 2);
+                break;
+            case LineKind::Formula:
+                writer.formula(line);
+                break;
+            case LineKind::Recommendation:
+                writer.paragraph(line, recommendation, 6);
+                break;
+            case LineKind::Plain:
+                writer.paragraph(line, plain);
+                break;
+            case LineKind::Gap:
+                writer.paragraph({}, plain);
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> textDocument(const ReportDocument& document, QPaintDevice& device,
+                                            qreal width) {
+    auto text = std::make_unique<QTextDocument>();
+    text->documentLayout()->setPaintDevice(&device);
+    text->setDocumentMargin(0);
+    text->setTextWidth(width);
+    Writer writer(*text, device, width);
+    writeTitle(writer, document);
+    writeLines(writer, document.lines);
+    if (document.table) writer.table(*document.table);
+    if (!document.chart.isNull()) writer.image(*text, document.chart);
+    return text;
+}
+
+}  // namespace pdfreport
