@@ -25,6 +25,8 @@ QString lineText(std::string bytes, int number) {
 void run(const Action& action, Host& host, Session& session) {
     if (action.verb == Verb::Print)
         session.out() << inspect(host, action.control).toStdString() << std::endl;
+    else if (action.verb == Verb::Pdf)
+        writeReportPdf(action.argument, host, session);
     else
         perform(action, host);
 }

@@ -109,6 +109,7 @@ void perform(const Action& action, Host& host) {
             return doubleClick(control, action.control);
         case Verb::Caret:
         case Verb::Print:  // an inspection, done by the runner
+        case Verb::Pdf:    // a file, written by the runner
             break;
     }
 }

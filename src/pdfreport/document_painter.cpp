@@ -49,7 +49,10 @@ std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaint
         painter.translate(0, -body.top());
         painter.setClipRect(body);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = body;
+        // The layout skips the lines outside the context's clip. A line that the pagination
+        // pushed to the next page touches this page's edge; without a pixel's margin it would
+        // be drawn here as well, out of sight but in the text that readers copy and search.
+        context.clip = body.adjusted(0, 1, 0, -1);
         text->documentLayout()->draw(&painter, context);
         painter.restore();
 

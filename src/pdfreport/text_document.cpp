@@ -27,6 +27,7 @@ constexpr qreal kSmallestFormulaPoints = 6;
 constexpr qreal kHeadingPoints = 12;
 constexpr qreal kTitlePoints = 16;
 const QColor kRecommendationColour(0xC0, 0, 0);
+constexpr qreal kFormatDpi = 96;
 
 QFont font(const QStringList& families, qreal points, bool bold = false) {
     QFont font;
@@ -101,14 +102,18 @@ public:
         QTextImageFormat format;
         format.setName(name.toString());
         // The chart spans the column, whatever its own size in pixels.
-        format.setWidth(width_);
-        format.setHeight(width_ * image.height() / image.width());
+        format.setWidth(formatLength(width_));
+        format.setHeight(formatLength(width_) * image.height() / image.width());
         paragraph({}, charFormat(font(kProportional, kBodyPoints)), 12);
         cursor_.insertImage(format);
     }
 
 private:
-    qreal points(qreal value) const { return value * device_.logicalDpiY() / 72.0; }
+    // Lengths in formats count pixels of a 96 dpi screen; the layout scales them to the device.
+    static qreal points(qreal value) { return value * kFormatDpi / 72.0; }
+    qreal formatLength(qreal devicePixels) const {
+        return devicePixels * kFormatDpi / device_.logicalDpiX();
+    }
 
     QTextCursor cursor_;
     QPaintDevice& device_;
@@ -135,7 +140,8 @@ void writeLines(Writer& writer, const std::vector<std::string>& lines) {
         const QString line = QString::fromStdString(lines[index]);
         switch (kinds[index]) {
             case LineKind::Heading:
-                writer.paragraph(line, heading, 6, 2);
+                // A heading over several lines is one paragraph.
+                writer.paragraph(line, heading, index > 0 && kinds[index - 1] == LineKind::Heading ? 0 : 6);
                 break;
             case LineKind::Formula:
                 writer.formula(line);
