@@ -50,15 +50,16 @@ private:
         return *found;
     }
 
-    QTemporaryDir folder_;
+    std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<testing_services::Recorder> recorder_;
     std::unique_ptr<QWidget> form_;
     std::unique_ptr<QMenu> menu_;
 };
 
 void ReportMenuTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
     recorder_ = std::make_unique<testing_services::Recorder>();
-    recorder_->services.programFolder = folder_.path();
+    recorder_->services.programFolder = folder_->path();
     form_ = std::make_unique<QWidget>();
     form_->show();
     menu_ = std::make_unique<QMenu>(form_.get());
@@ -82,7 +83,7 @@ void ReportMenuTest::twoActionsWithTheirNames() {
 
 // The dialog offers "tarvik.pdf" in the report's folder; the user picks another name there.
 void ReportMenuTest::pdfAsksForTheFileWritesAndOpensIt() {
-    const QString path = QDir(folder_.path()).filePath(QStringLiteral("span.pdf"));
+    const QString path = QDir(folder_->path()).filePath(QStringLiteral("span.pdf"));
     QString offered;
     answerDialog([&](QWidget& dialog) {
         auto* files = qobject_cast<QFileDialog*>(&dialog);
@@ -94,7 +95,7 @@ void ReportMenuTest::pdfAsksForTheFileWritesAndOpensIt() {
         QTest::mouseClick(save, Qt::LeftButton);
     });
     action("mnuPdf").trigger();
-    QCOMPARE(offered, QDir(folder_.path()).filePath(QStringLiteral("tarvik.pdf")));
+    QCOMPARE(offered, QDir(folder_->path()).filePath(QStringLiteral("tarvik.pdf")));
     QCOMPARE(recorder_->shell.opened, QStringList{path});
     QVERIFY(poppler::textLines(path).contains(QStringLiteral("Итог:пролет 62 м")));
 }
@@ -103,7 +104,7 @@ void ReportMenuTest::pdfCancelledWritesNothing() {
     answerDialog([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     action("mnuPdf").trigger();
     QVERIFY(recorder_->shell.opened.isEmpty());
-    QVERIFY(QDir(folder_.path()).isEmpty());
+    QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
 void ReportMenuTest::printCancelledPrintsNothing() {
