@@ -1,26 +1,19 @@
 #include "pdfreport/document_painter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFont>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "pdfreport/document_fonts.h"
 #include "pdfreport/text_document.h"
 
 namespace pdfreport {
 
 namespace {
 
-const QMarginsF kMarginsMillimetres(20, 15, 15, 15);
+constexpr QMarginsF kMarginsMillimetres(20, 15, 15, 15);
 constexpr qreal kFootPoints = 8;
-
-QFont footFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(kFootPoints);
-    return font;
-}
 
 }  // namespace
 
@@ -31,10 +24,10 @@ void useA4(QPagedPaintDevice& device) {
 
 std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaintDevice& device) {
     QPainter painter;
-    if (!painter.begin(&device))
-        return QStringLiteral("не удалось начать вывод страниц");
-    const QRectF page(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
-    const QFont foot = footFont();
+    if (!painter.begin(&device)) return QStringLiteral("не удалось начать вывод страниц");
+    const QRectF page(QPointF(0, 0),
+                      device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    const QFont foot = documentFont(Face::Proportional, kFootPoints);
     const qreal footHeight = QFontMetricsF(foot, &device).height() * 2;
 
     const std::unique_ptr<QTextDocument> text = textDocument(document, device, page.width());
@@ -43,7 +36,8 @@ std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaint
     const qreal bodyHeight = text->pageSize().height();
 
     for (int index = 0; index < pages; ++index) {
-        if (index > 0 && !device.newPage()) return QStringLiteral("не удалось начать новую страницу");
+        if (index > 0 && !device.newPage())
+            return QStringLiteral("не удалось начать новую страницу");
         painter.save();
         const QRectF body(0, index * bodyHeight, page.width(), bodyHeight);
         painter.translate(0, -body.top());

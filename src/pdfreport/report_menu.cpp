@@ -13,15 +13,14 @@ namespace {
 
 // The text report's folder is where the PDF is first offered.
 QString suggestedPath(const platform::Services& services) {
-    const QString folder =
-        services.reportFolder ? services.reportFolder() : services.programFolder;
+    const QString folder = services.reportFolder ? services.reportFolder() : services.programFolder;
     return platform::inFolder(folder, QStringLiteral("tarvik.pdf"));
 }
 
 void askAndExport(QWidget& form, platform::Services& services, const DocumentSource& document) {
-    const QString path = QFileDialog::getSaveFileName(
-        &form, QStringLiteral("Отчет в PDF"), suggestedPath(services),
-        QStringLiteral("Документ PDF (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(&form, QStringLiteral("Отчет в PDF"), suggestedPath(services),
+                                     QStringLiteral("Документ PDF (*.pdf)"));
     if (path.isEmpty()) return;
     exportPdf(document(), path, services);
 }

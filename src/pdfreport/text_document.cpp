@@ -9,34 +9,20 @@
 #include <QTextTableFormat>
 #include <algorithm>
 
+#include "pdfreport/document_fonts.h"
 #include "pdfreport/line_kinds.h"
 
 namespace pdfreport {
 
 namespace {
 
-// The set-up installs DejaVu and Liberation; both cover Cyrillic.
-const QStringList kProportional = {QStringLiteral("DejaVu Sans"),
-                                   QStringLiteral("Liberation Sans")};
-const QStringList kMonospace = {QStringLiteral("DejaVu Sans Mono"),
-                                QStringLiteral("Liberation Mono")};
-
 constexpr qreal kBodyPoints = 10;
 constexpr qreal kFormulaPoints = 9;
 constexpr qreal kSmallestFormulaPoints = 6;
 constexpr qreal kHeadingPoints = 12;
 constexpr qreal kTitlePoints = 16;
-const QColor kRecommendationColour(0xC0, 0, 0);
+constexpr QRgb kRecommendationColour = 0xC00000;
 constexpr qreal kFormatDpi = 96;
-
-QFont font(const QStringList& families, qreal points, bool bold = false) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setKerning(false);
-    return font;
-}
 
 QTextCharFormat charFormat(const QFont& font) {
     QTextCharFormat format;
@@ -67,15 +53,17 @@ public:
 
     // A formula keeps to one line: its font shrinks (down to a limit) to fit the column.
     void formula(const QString& line) {
-        QFont mono = font(kMonospace, kFormulaPoints);
+        QFont mono = documentFont(Face::Monospace, kFormulaPoints);
         const qreal advance = QFontMetricsF(mono, &device_).horizontalAdvance(line);
         if (advance > width_)
-            mono.setPointSizeF(std::max(kSmallestFormulaPoints, kFormulaPoints * width_ / advance * 0.98));
+            mono.setPointSizeF(
+                std::max(kSmallestFormulaPoints, kFormulaPoints * width_ / advance * 0.98));
         paragraph(line, charFormat(mono));
     }
 
     void table(const TextTable& table) {
-        paragraph(table.caption, charFormat(font(kProportional, kHeadingPoints, true)), 12, 4);
+        paragraph(table.caption, charFormat(documentFont(Face::Proportional, kHeadingPoints, true)),
+                  12, 4);
         const int columns = static_cast<int>(std::max<qsizetype>(1, table.header.size()));
         QTextTableFormat format;
         format.setBorder(0.5);
@@ -90,9 +78,10 @@ public:
             for (int column = 0; column < columns && column < texts.size(); ++column)
                 cells->cellAt(row, column).firstCursorPosition().insertText(texts[column], look);
         };
-        fill(0, table.header, charFormat(font(kProportional, kBodyPoints - 1, true)));
+        fill(0, table.header, charFormat(documentFont(Face::Proportional, kBodyPoints - 1, true)));
         for (std::size_t row = 0; row < table.rows.size(); ++row)
-            fill(static_cast<int>(row) + 1, table.rows[row], charFormat(font(kProportional, kBodyPoints - 1)));
+            fill(static_cast<int>(row) + 1, table.rows[row],
+                 charFormat(documentFont(Face::Proportional, kBodyPoints - 1)));
         cursor_.movePosition(QTextCursor::End);
     }
 
@@ -104,7 +93,7 @@ public:
         // The chart spans the column, whatever its own size in pixels.
         format.setWidth(formatLength(width_));
         format.setHeight(formatLength(width_) * image.height() / image.width());
-        paragraph({}, charFormat(font(kProportional, kBodyPoints)), 12);
+        paragraph({}, charFormat(documentFont(Face::Proportional, kBodyPoints)), 12);
         cursor_.insertImage(format);
     }
 
@@ -122,26 +111,31 @@ private:
 };
 
 void writeTitle(Writer& writer, const ReportDocument& document) {
-    writer.paragraph(document.title, charFormat(font(kProportional, kTitlePoints, true)), 0, 4);
-    const QTextCharFormat small = charFormat(font(kProportional, kBodyPoints));
+    writer.paragraph(document.title,
+                     charFormat(documentFont(Face::Proportional, kTitlePoints, true)), 0, 4);
+    const QTextCharFormat small = charFormat(documentFont(Face::Proportional, kBodyPoints));
     if (!document.caseName.isEmpty())
         writer.paragraph(QStringLiteral("Вариант: ") + document.caseName, small);
-    writer.paragraph(QStringLiteral("Дата: ") + document.date.toString(QStringLiteral("dd.MM.yyyy")),
-                     small, 0, 10);
+    writer.paragraph(
+        QStringLiteral("Дата: ") + document.date.toString(QStringLiteral("dd.MM.yyyy")), small, 0,
+        10);
 }
 
 void writeLines(Writer& writer, const std::vector<std::string>& lines) {
     const std::vector<LineKind> kinds = lineKinds(lines);
-    const QTextCharFormat plain = charFormat(font(kProportional, kBodyPoints));
-    const QTextCharFormat heading = charFormat(font(kProportional, kHeadingPoints, true));
-    QTextCharFormat recommendation = charFormat(font(kProportional, kHeadingPoints, true));
-    recommendation.setForeground(kRecommendationColour);
+    const QTextCharFormat plain = charFormat(documentFont(Face::Proportional, kBodyPoints));
+    const QTextCharFormat heading =
+        charFormat(documentFont(Face::Proportional, kHeadingPoints, true));
+    QTextCharFormat recommendation =
+        charFormat(documentFont(Face::Proportional, kHeadingPoints, true));
+    recommendation.setForeground(QColor(kRecommendationColour));
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const QString line = QString::fromStdString(lines[index]);
         switch (kinds[index]) {
             case LineKind::Heading:
                 // A heading over several lines is one paragraph.
-                writer.paragraph(line, heading, index > 0 && kinds[index - 1] == LineKind::Heading ? 0 : 6);
+                writer.paragraph(line, heading,
+                                 index > 0 && kinds[index - 1] == LineKind::Heading ? 0 : 6);
                 break;
             case LineKind::Formula:
                 writer.formula(line);

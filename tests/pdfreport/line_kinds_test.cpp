@@ -25,14 +25,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Расчет Tarvik", LineKind::Heading},
         Case{"Проверка полученной длины пролета по условиям соблюдения", LineKind::Heading},
         Case{"Итог:рекомендуемая длина пролета 22,68 м", LineKind::Recommendation},
-        Case{"Итог:", LineKind::Recommendation},
-        Case{"pk=Cx*B*dk*10^-3=0,6", LineKind::Formula},
+        Case{"Итог:", LineKind::Recommendation}, Case{"pk=Cx*B*dk*10^-3=0,6", LineKind::Formula},
         Case{"pн=Cx*B*dн*10^-3=", LineKind::Formula},
         Case{"Tarvik=2*(2*K/(pk-pe+K/R)*(bk доп-gamak+a1))^0.5=61,4", LineKind::Formula},
         Case{"Tarvik=69,18", LineKind::Formula},
         Case{"Tarvik1=61,4  Tarvik=69,18", LineKind::Formula},
-        Case{"g=gн+n*gk+0.1*n=1,95", LineKind::Formula},
-        Case{"g = gн + gk", LineKind::Formula},
+        Case{"g=gн+n*gk+0.1*n=1,95", LineKind::Formula}, Case{"g = gн + gk", LineKind::Formula},
         Case{"eср=ho-(0.115gl^2/To)=1,6", LineKind::Formula},
         Case{"qн=(g^2+pн^2)^0.5=", LineKind::Formula},
         Case{"pe=(pk*T-pн*K-8*K*T(hиз*pн/qн+gamaн-gamak)/l^2)/T+K+(10.6*eср*K*T)/gk*l^2=",
@@ -48,10 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"к/пр,тяжение, кгс/м К=1000", LineKind::Plain},
         Case{"где n число к/пр=1", LineKind::Plain},
         Case{"где l=Tarvik без учета н/тр, м,=61,4", LineKind::Plain},
-        Case{"расчет Tarvik без учета н/тр, м", LineKind::Plain},
-        Case{"при pe=0", LineKind::Plain},
-        Case{"Расчет Tarvik ", LineKind::Plain},
-        Case{"", LineKind::Gap}));
+        Case{"расчет Tarvik без учета н/тр, м", LineKind::Plain}, Case{"при pe=0", LineKind::Plain},
+        Case{"Расчет Tarvik ", LineKind::Plain}, Case{"", LineKind::Gap}));
 
 // A heading runs to the end of its paragraph; the next paragraph is classified again.
 TEST(LineKinds, HeadingSpansItsParagraph) {
@@ -63,8 +59,9 @@ TEST(LineKinds, HeadingSpansItsParagraph) {
         "нагрузка от гололеда на н/тр, кгс/м",
         "gн=0.9*Пи*bг*(dн+bг)=1,2",
     };
-    const std::vector<LineKind> expected = {LineKind::Heading, LineKind::Heading, LineKind::Heading,
-                                            LineKind::Gap,     LineKind::Plain,   LineKind::Formula};
+    const std::vector<LineKind> expected = {LineKind::Heading, LineKind::Heading,
+                                            LineKind::Heading, LineKind::Gap,
+                                            LineKind::Plain,   LineKind::Formula};
     EXPECT_EQ(pdfreport::lineKinds(lines), expected);
 }
 

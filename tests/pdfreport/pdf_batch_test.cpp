@@ -49,8 +49,10 @@ private slots:
 void PdfBatchTest::writesTheReportAndOpensIt_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("written");  // relative to the folder
-    QTest::newRow("in the program folder") << "отчет 1.pdf" << "отчет 1.pdf";
-    QTest::newRow("absolute") << "ABSOLUTE/elsewhere.pdf" << "elsewhere.pdf";
+    QTest::newRow("in the program folder") << "отчет 1.pdf"
+                                           << "отчет 1.pdf";
+    QTest::newRow("absolute") << "ABSOLUTE/elsewhere.pdf"
+                              << "elsewhere.pdf";
 }
 
 // After the check the report's recommendation is in the PDF; "open" names the file written.
@@ -63,7 +65,8 @@ void PdfBatchTest::writesTheReportAndOpensIt() {
     const Run run = runBatch(folder.path(), kOpenCalculationForm +
                                                 "click Form2.Command2\nclick Form2.Command3\n"
                                                 "click Form2.Command4\nclick Form2.Command5\n"
-                                                "pdf " + path.toUtf8() + "\n");
+                                                "pdf " +
+                                                path.toUtf8() + "\n");
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringLiteral("open %1\n").arg(file));
@@ -100,9 +103,10 @@ void PdfBatchTest::failureIsAMessage() {
     const Run run = runBatch(folder.path(), kOpenCalculationForm + "pdf нет/tarvik.pdf\n");
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out,
-             QStringLiteral("message сообщение: Отчет в PDF не записан в файл %1: папка не найдена.\n")
-                 .arg(file));
+    QCOMPARE(
+        run.out,
+        QStringLiteral("message сообщение: Отчет в PDF не записан в файл %1: папка не найдена.\n")
+            .arg(file));
 }
 
 QTEST_GUILESS_MAIN(PdfBatchTest)

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -5,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
 #include "fields/map_reader.h"
 #include "pdfreport/forms_pdf.h"
@@ -81,9 +82,9 @@ private:
 
 void PdfDocumentTest::everyReportLineInOrder_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"fresh", "straight-compensated", "curve-semi-compensated",
-                             "curve-radius-zero", "curve-radius-zero-decimal", "no-options",
-                             "outside-code-page"})
+    for (const char* name :
+         {"fresh", "straight-compensated", "curve-semi-compensated", "curve-radius-zero",
+          "curve-radius-zero-decimal", "no-options", "outside-code-page"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -117,9 +118,9 @@ void PdfDocumentTest::pageNumbers() {
     const QString pdf = folder_.filePath(QStringLiteral("pages.pdf"));
     QVERIFY(!pdfreport::writePdf(typicalDocument(), pdf));
     const QString info = poppler::run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
-            .match(info);
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(info);
     QVERIFY2(pages.hasMatch(), qPrintable(info));
     const int count = pages.captured(1).toInt();
     QVERIFY(count >= 2);
@@ -146,13 +147,17 @@ void PdfDocumentTest::fontsEmbeddedAndA4() {
         QCOMPARE(columns[columns.size() - 3], QStringLiteral("yes"));  // with a Unicode map
         families << columns[0];
     }
-    QVERIFY2(families.filter(QRegularExpression(QStringLiteral("^(DejaVu|Liberation)Sans(-Bold)?$"))).size() >= 2,
-             qPrintable(families.join(' ')));
-    QVERIFY2(families.filter(QRegularExpression(QStringLiteral("^(DejaVuSans|Liberation)Mono$"))).size() == 1,
+    QVERIFY2(
+        families.filter(QRegularExpression(QStringLiteral("^(DejaVu|Liberation)Sans(-Bold)?$")))
+                .size() >= 2,
+        qPrintable(families.join(' ')));
+    QVERIFY2(families.filter(QRegularExpression(QStringLiteral("^(DejaVuSans|Liberation)Mono$")))
+                     .size() == 1,
              qPrintable(families.join(' ')));
 
     const QString info = poppler::run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842 pts \\(A4\\)"))),
+    QVERIFY2(info.contains(QRegularExpression(
+                 QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842 pts \\(A4\\)"))),
              qPrintable(info));
 }
 
@@ -175,20 +180,25 @@ void PdfDocumentTest::tableAndChartAfterTheLines() {
     QVERIFY(recommendation >= 0 && caption > recommendation);
     verifyInOrder(text.mid(caption), {"V, м/с Tarvik, м", "25 71,5", "31 62,8038"});
 
-    const QStringList images = poppler::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                   .mid(2);
+    const QStringList images =
+        poppler::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .mid(2);
     QCOMPARE(images.size(), 1);
 }
 
 void PdfDocumentTest::failureKeepsTheOlderFile_data() {
     QTest::addColumn<QString>("obstacle");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("folder in the file's place") << "folder" << "в папке есть папка с тем же именем";
-    QTest::newRow("missing folder") << "missing" << "папка не найдена";
+    QTest::newRow("folder in the file's place") << "folder"
+                                                << "в папке есть папка с тем же именем";
+    QTest::newRow("missing folder") << "missing"
+                                    << "папка не найдена";
     QTest::newRow("read-only folder")
-        << "read-only folder" << "в папку нельзя записать файл (нет прав или она только для чтения)";
-    QTest::newRow("read-only file") << "read-only file" << "файл защищен от записи";
+        << "read-only folder"
+        << "в папку нельзя записать файл (нет прав или она только для чтения)";
+    QTest::newRow("read-only file") << "read-only file"
+                                    << "файл защищен от записи";
 }
 
 // The run as an ordinary user (see CMakeLists.txt) covers what permissions cannot stop root from.
@@ -215,8 +225,8 @@ void PdfDocumentTest::failureKeepsTheOlderFile() {
     }
 
     const std::optional<QString> failure = pdfreport::writePdf(typicalDocument(), pdf);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(failure.value_or(QString()),
              QStringLiteral("Отчет в PDF не записан в файл %1: %2.").arg(pdf, cause));
     if (permissions) QCOMPARE(fileBytes(pdf), older.toUtf8());

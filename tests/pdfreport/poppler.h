@@ -29,10 +29,10 @@ inline QString run(const QString& tool, const QStringList& arguments) {
 // The text of the file as `pdftotext -layout` extracts it, a line each, with
 // every run of blanks made one blank (the layout spaces words by their place).
 inline QStringList textLines(const QString& pdf) {
-    QStringList lines = run(QStringLiteral("pdftotext"),
-                            {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                             QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
-                            .split(QLatin1Char('\n'));
+    QStringList lines =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+            .split(QLatin1Char('\n'));
     for (QString& line : lines) line = line.simplified();
     return lines;
 }

@@ -45,12 +45,12 @@ TEST_P(SplitLines, AtCrLfWithoutTheRecordsControlCharacters) {
 // "\xE0" is "а", "\xE1" is "б".
 INSTANTIATE_TEST_SUITE_P(
     Records, SplitLines,
-    testing::Values(Split{"EndsWithCr", "\xE0\r\r\n\xE1\r\r\n", {"а", "б"}},
-                    Split{"EndsWithCrLf", "\xE0\r\n\r\n\xE1\r\r\n", {"а", "", "б"}},
-                    Split{"SixLineFeedsAreOneGap", "\xE0\r\n\n\n\n\n\n\r\n\xE1\r\r\n", {"а", "", "б"}},
-                    Split{"EmptyRecord", "\r\r\n", {""}},
-                    Split{"BlanksKept", " \xE0  \xE1 \r\r\n", {" а  б "}},
-                    Split{"NoBytes", "", {}}),
+    testing::Values(
+        Split{"EndsWithCr", "\xE0\r\r\n\xE1\r\r\n", {"а", "б"}},
+        Split{"EndsWithCrLf", "\xE0\r\n\r\n\xE1\r\r\n", {"а", "", "б"}},
+        Split{"SixLineFeedsAreOneGap", "\xE0\r\n\n\n\n\n\n\r\n\xE1\r\r\n", {"а", "", "б"}},
+        Split{"EmptyRecord", "\r\r\n", {""}}, Split{"BlanksKept", " \xE0  \xE1 \r\r\n", {" а  б "}},
+        Split{"NoBytes", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The reference report of a typical design: its 85 records less the skipped ones, with a

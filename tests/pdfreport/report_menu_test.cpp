@@ -1,15 +1,16 @@
+#include "pdfreport/report_menu.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
 #include "../design/recording_services.h"
-#include "pdfreport/report_menu.h"
 #include "poppler.h"
 
 namespace {
