@@ -19,6 +19,8 @@ namespace {
 constexpr qreal kBodyPoints = 10;
 constexpr qreal kFormulaPoints = 9;
 constexpr qreal kSmallestFormulaPoints = 6;
+// A shrunk formula leaves a little room, so that rounding of the advances cannot wrap it.
+constexpr qreal kFitRoom = 0.98;
 constexpr qreal kHeadingPoints = 12;
 constexpr qreal kTitlePoints = 16;
 constexpr QRgb kRecommendationColour = 0xC00000;
@@ -38,9 +40,8 @@ public:
     void paragraph(const QString& line, const QTextCharFormat& format, qreal spaceBefore = 0,
                    qreal spaceAfter = 0) {
         QTextBlockFormat block;
-        block.setTopMargin(points(spaceBefore));
-        block.setBottomMargin(points(spaceAfter));
-        // A report line breaks only where it does not fit the page.
+        block.setTopMargin(fromPoints(spaceBefore));
+        block.setBottomMargin(fromPoints(spaceAfter));
         if (first_) {
             cursor_.setBlockFormat(block);
             cursor_.setBlockCharFormat(format);
@@ -57,7 +58,7 @@ public:
         const qreal advance = QFontMetricsF(mono, &device_).horizontalAdvance(line);
         if (advance > width_)
             mono.setPointSizeF(
-                std::max(kSmallestFormulaPoints, kFormulaPoints * width_ / advance * 0.98));
+                std::max(kSmallestFormulaPoints, kFormulaPoints * width_ / advance * kFitRoom));
         paragraph(line, charFormat(mono));
     }
 
@@ -68,7 +69,7 @@ public:
         QTextTableFormat format;
         format.setBorder(0.5);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setCellPadding(points(2));
+        format.setCellPadding(fromPoints(2));
         format.setCellSpacing(0);
         format.setHeaderRowCount(1);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -99,7 +100,7 @@ public:
 
 private:
     // Lengths in formats count pixels of a 96 dpi screen; the layout scales them to the device.
-    static qreal points(qreal value) { return value * kFormatDpi / 72.0; }
+    static qreal fromPoints(qreal value) { return value * kFormatDpi / 72.0; }
     qreal formatLength(qreal devicePixels) const {
         return devicePixels * kFormatDpi / device_.logicalDpiX();
     }
