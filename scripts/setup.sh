@@ -11,6 +11,7 @@ packages=(
   dpkg-dev chromium
   clang libclang-rt-dev llvm openbox libxcb1-dev
   lintian appstream g++-mingw-w64-x86-64-posix wine64
+  poppler-utils
 )
 
 missing=()

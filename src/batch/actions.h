@@ -7,11 +7,18 @@
 namespace batch {
 
 class Host;
+class Session;
 
 // Does one user action on the host's forms, as the user would with mouse and
 // keyboard; its events run before it returns. Throws Refusal when a user
 // could not do it.
 void perform(const Action& action, Host& host);
+
+// `pdf PATH`: writes the PDF of the current report as the calculation form's
+// menu does, without asking for the file, and opens it (printed "open PATH").
+// A relative PATH is taken in the program folder, where the report goes.
+// Throws Refusal when the calculation form is not open.
+void writeReportPdf(const QString& path, Host& host, Session& session);
 
 // The line that `print NAME` writes: "NAME=VALUE". Looks at any control,
 // hidden or disabled ones and those of hidden forms included. Throws Refusal

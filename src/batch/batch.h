@@ -20,7 +20,7 @@ class Forms;
 // one action a line:
 //   set CONTROL TEXT | pick CONTROL ITEM | select CONTROL | click CONTROL |
 //   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText] |
-//   answer CAPTION
+//   answer CAPTION | pdf PATH
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
 // prints "error LINE: REASON" on the error stream and ends with status 2.

@@ -18,6 +18,8 @@ void run(const Action& action, Host& host, Session& session) {
     if (action.verb == Verb::Answer) throw Refusal(QStringLiteral("answer without a question"));
     if (action.verb == Verb::Print)
         session.out() << inspect(host, action.control).toStdString() << std::endl;
+    else if (action.verb == Verb::Pdf)
+        writeReportPdf(action.argument, host, session);
     else
         perform(action, host);
 }

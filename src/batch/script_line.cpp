@@ -22,6 +22,7 @@ constexpr std::array verbs = {
     VerbSpelling{"caret", Verb::Caret, false},
     VerbSpelling{"print", Verb::Print, false},
     VerbSpelling{"answer", Verb::Answer, false},
+    VerbSpelling{"pdf", Verb::Pdf, false},
 };
 
 const VerbSpelling& spelling(const QString& word) {
@@ -95,6 +96,10 @@ std::optional<Action> parseLine(const QString& line) {
     }
     if (verb.verb == Verb::Answer) {
         if (rest.isEmpty()) throw Refusal(QStringLiteral("answer needs a button's caption"));
+        return Action{verb.verb, {}, rest};
+    }
+    if (verb.verb == Verb::Pdf) {
+        if (rest.isEmpty()) throw Refusal(QStringLiteral("pdf needs a file path"));
         return Action{verb.verb, {}, rest};
     }
 

@@ -6,10 +6,11 @@
 
 namespace batch {
 
-enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print, Answer };
+enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print, Answer, Pdf };
 
 // One action of a script. `argument` is the text of `set`, the item of `pick`,
-// the position of `caret` or the button of `answer`; empty for the others.
+// the position of `caret`, the button of `answer` or the file of `pdf`; empty
+// for the others.
 struct Action {
     Verb verb;
     QString control;
@@ -40,6 +41,7 @@ QString echoedName(const QString& name);
 QString visible(const QString& reason);
 
 // line = verb " " control [" " argument] | "caret " digits | "answer " caption
+//      | "pdf " path
 // Nothing for a blank line (empty or only blanks) or a comment (starting with
 // "#"); throws Refusal for a malformed line. The line has no line break.
 std::optional<Action> parseLine(const QString& line);

@@ -115,6 +115,7 @@ void perform(const Action& action, Host& host) {
         case Verb::Caret:
         case Verb::Print:   // an inspection, done by the runner
         case Verb::Answer:  // taken by the question before it
+        case Verb::Pdf:     // a file, written by the runner
             break;
     }
 }

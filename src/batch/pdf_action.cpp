@@ -1,0 +1,22 @@
+#include <QDir>
+#include <QWidget>
+
+#include "batch/actions.h"
+#include "batch/batch.h"
+#include "formkit/access.h"
+#include "pdfreport/forms_pdf.h"
+#include "platform/shell.h"
+
+namespace batch {
+
+void writeReportPdf(const QString& path, Host& host, Session& session) {
+    const QWidget* form = host.forms().form(QStringLiteral("Form2"));
+    if (form == nullptr || !form->isVisible())
+        throw Refusal(QStringLiteral("pdf needs the calculation form Form2 open"));
+    platform::Services& services = session.services();
+    const QString file =
+        QDir::isAbsolutePath(path) ? path : platform::inFolder(services.programFolder, path);
+    pdfreport::exportPdf(pdfreport::reportDocument(host.forms()), file, services);
+}
+
+}  // namespace batch

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "pdfreport/report_document.h"
+
+class QPagedPaintDevice;
+
+namespace pdfreport {
+
+// Prepares a device for the document: A4 upright with the document's margins.
+void useA4(QPagedPaintDevice& device);
+
+// Sets the document page by page on the device (a PDF writer or a printer),
+// in its page layout, with the page number at the foot of each page. Returns
+// the reason, in Russian, when the device cannot be painted on.
+std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaintDevice& device);
+
+}  // namespace pdfreport

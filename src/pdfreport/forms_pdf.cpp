@@ -1,0 +1,31 @@
+#include "pdfreport/forms_pdf.h"
+
+#include "calcform/report.h"
+#include "pdfreport/pdf_file.h"
+#include "pdfreport/report_lines.h"
+#include "platform/services.h"
+
+namespace pdfreport {
+
+ReportDocument reportDocument(const fields::Reader& forms) {
+    ReportDocument document;
+    document.title = QStringLiteral("Расчет длины пролета Tarvik");
+    document.date = QDate::currentDate();
+    document.lines = reportLines(calcform::reportBytes(forms));
+    return document;
+}
+
+std::optional<QString> writeReportPdf(const fields::Reader& forms, const QString& path) {
+    return writePdf(reportDocument(forms), path);
+}
+
+void exportPdf(const ReportDocument& document, const QString& path, platform::Services& services) {
+    if (const auto failure = writePdf(document, path)) {
+        services.messages.show(QStringLiteral("сообщение"), *failure,
+                               platform::MessageIcon::Information);
+        return;
+    }
+    services.shell.open(path);
+}
+
+}  // namespace pdfreport

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "fields/fields.h"
+#include "pdfreport/report_document.h"
+
+namespace platform {
+struct Services;
+}
+
+namespace pdfreport {
+
+// The document of the report that "отчет" would write for the forms as they
+// stand: its title, today's date and the report's lines. The caller adds the
+// case's name, the span table and the chart when it has them.
+ReportDocument reportDocument(const fields::Reader& forms);
+
+// Writes the PDF of the current report as `path`; the message on a failure.
+std::optional<QString> writeReportPdf(const fields::Reader& forms, const QString& path);
+
+// Writes the document as the PDF file `path` and hands the file to the desktop,
+// as "отчет" does with the text report; a failure is shown in a message box
+// "сообщение" instead, and nothing is opened.
+void exportPdf(const ReportDocument& document, const QString& path, platform::Services& services);
+
+}  // namespace pdfreport

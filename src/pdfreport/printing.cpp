@@ -1,0 +1,22 @@
+#include "pdfreport/printing.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "pdfreport/document_painter.h"
+
+namespace pdfreport {
+
+std::optional<QString> print(const ReportDocument& document, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document.title);
+    useA4(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (const auto failure = paintDocument(document, printer))
+        return QStringLiteral("Отчет не напечатан: %1.").arg(*failure);
+    return std::nullopt;
+}
+
+}  // namespace pdfreport

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "pdfreport/report_document.h"
+
+class QWidget;
+
+namespace pdfreport {
+
+// Shows the system's print dialog over `parent` (A4 chosen) and prints the
+// document as the PDF file would show it. Nothing happens when the user
+// cancels; returns the message for the user when printing fails.
+std::optional<QString> print(const ReportDocument& document, QWidget* parent);
+
+}  // namespace pdfreport

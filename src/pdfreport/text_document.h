@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QTextDocument>
+#include <memory>
+
+#include "pdfreport/report_document.h"
+
+class QPaintDevice;
+
+namespace pdfreport {
+
+// The document's text for a device, set in a column of `width` device pixels:
+// the title block; the report's lines with headings, formulas in a monospace
+// font (made smaller where one would not fit on its line) and the
+// recommendation standing out; then the table and the chart, if any.
+std::unique_ptr<QTextDocument> textDocument(const ReportDocument& document, QPaintDevice& device,
+                                            qreal width);
+
+}  // namespace pdfreport

@@ -1,0 +1,113 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "poppler.h"
+
+namespace {
+
+// The design data of the typical road, then the calculation form opened.
+const QByteArray kOpenCalculationForm =
+    "pick Form1.Combo1 1,25\n"
+    "pick Form1.Combo2 2\n"
+    "pick Form1.List1 МФ-100\n"
+    "pick Form1.List1 М-120\n"
+    "pick Form1.List2 до 35м/с\n"
+    "pick Form1.List3 Cx=1,25\n"
+    "select Form1.Option14\n"
+    "pick Form1.List4 Cx=1,25\n"
+    "click Form1.Command4\n";
+
+struct Run {
+    QString out;
+    QString err;
+    int status;
+};
+
+Run runBatch(const QString& folder, const QByteArray& script) {
+    QProcess batch;
+    batch.start(QStringLiteral(TARVIK_BATCH), {QStringLiteral("--dir"), folder});
+    batch.write(script);
+    batch.closeWriteChannel();
+    if (!batch.waitForFinished(60000)) qFatal("tarvik-batch did not finish");
+    return {QString::fromUtf8(batch.readAllStandardOutput()),
+            QString::fromUtf8(batch.readAllStandardError()), batch.exitCode()};
+}
+
+}  // namespace
+
+class PdfBatchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheReportAndOpensIt_data();
+    void writesTheReportAndOpensIt();
+    void refusals_data();
+    void refusals();
+    void failureIsAMessage();
+};
+
+void PdfBatchTest::writesTheReportAndOpensIt_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("written");  // relative to the folder
+    QTest::newRow("in the program folder") << "отчет 1.pdf"
+                                           << "отчет 1.pdf";
+    QTest::newRow("absolute") << "ABSOLUTE/elsewhere.pdf"
+                              << "elsewhere.pdf";
+}
+
+// After the check the report's recommendation is in the PDF; "open" names the file written.
+void PdfBatchTest::writesTheReportAndOpensIt() {
+    QFETCH(QString, path);
+    QFETCH(QString, written);
+    const QTemporaryDir folder;
+    path.replace(QStringLiteral("ABSOLUTE"), folder.path());
+    const QString file = QDir(folder.path()).filePath(written);
+    const Run run = runBatch(folder.path(), kOpenCalculationForm +
+                                                "click Form2.Command2\nclick Form2.Command3\n"
+                                                "click Form2.Command4\nclick Form2.Command5\n"
+                                                "pdf " +
+                                                path.toUtf8() + "\n");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("open %1\n").arg(file));
+    const QStringList text = poppler::textLines(file);
+    QVERIFY(text.contains(QStringLiteral("Данные для расчета Tarvik")));
+    QVERIFY(text.filter(QRegularExpression(QStringLiteral("^Итог:.+"))).size() == 1);
+}
+
+void PdfBatchTest::refusals_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("no calculation form")
+        << QByteArray("pdf tarvik.pdf\n") << "error 1: pdf needs the calculation form Form2 open\n";
+    QTest::newRow("calculation form hidden")
+        << kOpenCalculationForm + "click Form2.Command1\npdf tarvik.pdf\n"
+        << "error 11: pdf needs the calculation form Form2 open\n";
+    QTest::newRow("no path") << QByteArray("pdf\n") << "error 1: pdf needs a file path\n";
+}
+
+void PdfBatchTest::refusals() {
+    QFETCH(QByteArray, script);
+    QFETCH(QString, err);
+    const QTemporaryDir folder;
+    const Run run = runBatch(folder.path(), script);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, 2);
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A file that cannot be written is a message, as for the text report, and nothing is opened.
+void PdfBatchTest::failureIsAMessage() {
+    const QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("нет/tarvik.pdf"));
+    const Run run = runBatch(folder.path(), kOpenCalculationForm + "pdf нет/tarvik.pdf\n");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(
+        run.out,
+        QStringLiteral("message сообщение: Отчет в PDF не записан в файл %1: папка не найдена.\n")
+            .arg(file));
+}
+
+QTEST_GUILESS_MAIN(PdfBatchTest)
+#include "pdf_batch_test.moc"

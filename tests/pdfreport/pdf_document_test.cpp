@@ -1,0 +1,239 @@
+#include <unistd.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "fields/map_reader.h"
+#include "pdfreport/forms_pdf.h"
+#include "pdfreport/pdf_file.h"
+#include "pdfreport/report_lines.h"
+#include "poppler.h"
+
+namespace {
+
+const QString kReports = QStringLiteral(TARVIK_REPORTS_DIR);
+
+std::string readBytes(const QString& path) {
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    if (!file) qFatal("cannot read %s", qPrintable(path));
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A reference report's fields: "CONTROL<TAB>TEXT" lines, a "CONTROL" line alone a selected option.
+fields::MapReader referenceFields(const QString& name) {
+    fields::MapReader forms;
+    std::istringstream lines(readBytes(kReports + QLatin1Char('/') + name + ".fields"));
+    for (std::string line; std::getline(lines, line);) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos)
+            forms.selectedOptions.insert(line);
+        else
+            forms.texts[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return forms;
+}
+
+// Each non-empty line of `wanted`, blanks made one, is a line of `text`, in the same order.
+void verifyInOrder(const QStringList& text, const std::vector<std::string>& wanted) {
+    qsizetype at = 0;
+    for (const std::string& line : wanted) {
+        const QString expected = QString::fromStdString(line).simplified();
+        if (expected.isEmpty()) continue;
+        while (at < text.size() && text[at] != expected) ++at;
+        QVERIFY2(at < text.size(), qPrintable("not found in order: " + expected));
+        ++at;
+    }
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+pdfreport::ReportDocument typicalDocument() {
+    pdfreport::ReportDocument document =
+        pdfreport::reportDocument(referenceFields(QStringLiteral("straight-compensated")));
+    document.date = QDate(2026, 3, 9);
+    return document;
+}
+
+}  // namespace
+
+class PdfDocumentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyReportLineInOrder_data();
+    void everyReportLineInOrder();
+    void titleWithCaseAndDate();
+    void pageNumbers();
+    void fontsEmbeddedAndA4();
+    void tableAndChartAfterTheLines();
+    void failureKeepsTheOlderFile_data();
+    void failureKeepsTheOlderFile();
+
+private:
+    QTemporaryDir folder_;
+};
+
+void PdfDocumentTest::everyReportLineInOrder_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"fresh", "straight-compensated", "curve-semi-compensated", "curve-radius-zero",
+          "curve-radius-zero-decimal", "no-options", "outside-code-page"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The PDF of the forms holds the lines of the reference report for the same forms.
+void PdfDocumentTest::everyReportLineInOrder() {
+    QFETCH(QString, name);
+    const QString pdf = folder_.filePath(name + ".pdf");
+    const auto failure = pdfreport::writeReportPdf(referenceFields(name), pdf);
+    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    const std::vector<std::string> lines =
+        pdfreport::reportLines(readBytes(kReports + QLatin1Char('/') + name + ".txt"));
+    QVERIFY(lines.size() > 60);
+    verifyInOrder(poppler::textLines(pdf), lines);
+}
+
+void PdfDocumentTest::titleWithCaseAndDate() {
+    pdfreport::ReportDocument document = typicalDocument();
+    document.caseName = QStringLiteral("Перегон Озерная — Заречье, км 12");
+    const QString pdf = folder_.filePath(QStringLiteral("case.pdf"));
+    QVERIFY(!pdfreport::writePdf(document, pdf));
+    const QStringList text = poppler::textLines(pdf);
+    QCOMPARE(text.value(0), QStringLiteral("Расчет длины пролета Tarvik"));
+    verifyInOrder(text, {"Вариант: Перегон Озерная — Заречье, км 12", "Дата: 09.03.2026",
+                         "Данные для расчета Tarvik"});
+
+    QVERIFY(!pdfreport::writePdf(typicalDocument(), pdf));
+    QVERIFY(!poppler::textLines(pdf).join('\n').contains(QStringLiteral("Вариант")));
+}
+
+void PdfDocumentTest::pageNumbers() {
+    const QString pdf = folder_.filePath(QStringLiteral("pages.pdf"));
+    QVERIFY(!pdfreport::writePdf(typicalDocument(), pdf));
+    const QString info = poppler::run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(info);
+    QVERIFY2(pages.hasMatch(), qPrintable(info));
+    const int count = pages.captured(1).toInt();
+    QVERIFY(count >= 2);
+    std::vector<std::string> numbers;
+    for (int page = 1; page <= count; ++page)
+        numbers.push_back(QStringLiteral("Страница %1 из %2").arg(page).arg(count).toStdString());
+    verifyInOrder(poppler::textLines(pdf), numbers);
+}
+
+void PdfDocumentTest::fontsEmbeddedAndA4() {
+    const QString pdf = folder_.filePath(QStringLiteral("fonts.pdf"));
+    QVERIFY(!pdfreport::writePdf(typicalDocument(), pdf));
+
+    // name, type, encoding, then the columns emb, sub and uni with "yes" or "no".
+    const QStringList rows = poppler::run(QStringLiteral("pdffonts"), {pdf})
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                 .mid(2);
+    QVERIFY(!rows.isEmpty());
+    QStringList families;
+    for (const QString& row : rows) {
+        const QStringList columns = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY2(columns.size() >= 7, qPrintable(row));
+        QCOMPARE(columns[columns.size() - 5], QStringLiteral("yes"));  // embedded
+        QCOMPARE(columns[columns.size() - 3], QStringLiteral("yes"));  // with a Unicode map
+        families << columns[0];
+    }
+    QVERIFY2(
+        families.filter(QRegularExpression(QStringLiteral("^(DejaVu|Liberation)Sans(-Bold)?$")))
+                .size() >= 2,
+        qPrintable(families.join(' ')));
+    QVERIFY2(families.filter(QRegularExpression(QStringLiteral("^(DejaVuSans|Liberation)Mono$")))
+                     .size() == 1,
+             qPrintable(families.join(' ')));
+
+    const QString info = poppler::run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(
+                 QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842 pts \\(A4\\)"))),
+             qPrintable(info));
+}
+
+void PdfDocumentTest::tableAndChartAfterTheLines() {
+    pdfreport::ReportDocument document = typicalDocument();
+    document.table = pdfreport::TextTable{QStringLiteral("Длины пролетов"),
+                                          {QStringLiteral("V, м/с"), QStringLiteral("Tarvik, м")},
+                                          {{QStringLiteral("25"), QStringLiteral("71,5")},
+                                           {QStringLiteral("31"), QStringLiteral("62,8038")}}};
+    document.chart = QImage(400, 200, QImage::Format_RGB32);
+    document.chart.fill(Qt::white);
+    QPainter(&document.chart).drawLine(0, 199, 399, 0);
+    const QString pdf = folder_.filePath(QStringLiteral("table.pdf"));
+    QVERIFY(!pdfreport::writePdf(document, pdf));
+
+    const QStringList text = poppler::textLines(pdf);
+    verifyInOrder(text, {document.lines.begin(), document.lines.end()});
+    const qsizetype recommendation = text.indexOf(QRegularExpression(QStringLiteral("Итог:.*")));
+    const qsizetype caption = text.indexOf(QStringLiteral("Длины пролетов"));
+    QVERIFY(recommendation >= 0 && caption > recommendation);
+    verifyInOrder(text.mid(caption), {"V, м/с Tarvik, м", "25 71,5", "31 62,8038"});
+
+    const QStringList images =
+        poppler::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .mid(2);
+    QCOMPARE(images.size(), 1);
+}
+
+void PdfDocumentTest::failureKeepsTheOlderFile_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("folder in the file's place") << "folder"
+                                                << "в папке есть папка с тем же именем";
+    QTest::newRow("missing folder") << "missing"
+                                    << "папка не найдена";
+    QTest::newRow("read-only folder")
+        << "read-only folder"
+        << "в папку нельзя записать файл (нет прав или она только для чтения)";
+    QTest::newRow("read-only file") << "read-only file"
+                                    << "файл защищен от записи";
+}
+
+// The run as an ordinary user (see CMakeLists.txt) covers what permissions cannot stop root from.
+void PdfDocumentTest::failureKeepsTheOlderFile() {
+    QFETCH(QString, obstacle);
+    QFETCH(QString, cause);
+    const bool permissions = obstacle.startsWith(QStringLiteral("read-only"));
+    if (permissions && geteuid() == 0) QSKIP("permissions do not stop root");
+
+    const QTemporaryDir dir;
+    const QString older = QStringLiteral("%PDF-1.4 the older report");
+    QString pdf = QDir(dir.path()).filePath(QStringLiteral("tarvik.pdf"));
+    if (obstacle == QStringLiteral("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tarvik.pdf")));
+    } else if (obstacle == QStringLiteral("missing")) {
+        pdf = QDir(dir.path()).filePath(QStringLiteral("missing/tarvik.pdf"));
+    } else {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older.toUtf8());
+        file.close();
+        const QString locked = obstacle == QStringLiteral("read-only folder") ? dir.path() : pdf;
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    const std::optional<QString> failure = pdfreport::writePdf(typicalDocument(), pdf);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(failure.value_or(QString()),
+             QStringLiteral("Отчет в PDF не записан в файл %1: %2.").arg(pdf, cause));
+    if (permissions) QCOMPARE(fileBytes(pdf), older.toUtf8());
+    if (obstacle == QStringLiteral("folder")) QVERIFY(QFileInfo(pdf).isDir());
+    // No temporary file is left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), permissions ? 1 : 0);
+}
+
+QTEST_MAIN(PdfDocumentTest)
+#include "pdf_document_test.moc"
