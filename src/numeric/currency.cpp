@@ -1,6 +1,7 @@
 #include "numeric/currency.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "numeric/failure.h"
 
@@ -15,10 +16,38 @@ namespace {
     throw Failure::arithmetic(ArithmeticError::CurrencyRange, operation);
 }
 
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+// Overflow-checked int64 sums and differences in plain arithmetic (no compiler
+// builtins, which not every compiler we build with has): true when the exact
+// result does not fit, and then `result` is left alone.
+bool addOverflows(std::int64_t a, std::int64_t b, std::int64_t& result) {
+    if (b > 0 ? a > kMax - b : a < kMin - b) return true;
+    result = a + b;
+    return false;
+}
+
+bool subtractOverflows(std::int64_t a, std::int64_t b, std::int64_t& result) {
+    if (b < 0 ? a > kMax + b : a < kMin + b) return true;
+    result = a - b;
+    return false;
+}
+
 // |value|, also for the smallest value, whose negation has no int64_t.
 std::uint64_t magnitude(std::int64_t value) {
     const auto bits = static_cast<std::uint64_t>(value);
     return value < 0 ? 0 - bits : bits;
+}
+
+// The exact product through the wide product of the magnitudes.
+bool multiplyOverflows(std::int64_t a, std::int64_t b, std::int64_t& result) {
+    const bool negative = (a < 0) != (b < 0);
+    const wide::Product product = wide::multiply(magnitude(a), magnitude(b));
+    const std::uint64_t limit = negative ? magnitude(kMin) : static_cast<std::uint64_t>(kMax);
+    if (product.high != 0 || product.low > limit) return true;
+    result = static_cast<std::int64_t>(negative ? 0 - product.low : product.low);
+    return false;
 }
 
 // value / 10 000 rounded half to even, by long division in 32-bit digits: each
@@ -47,25 +76,25 @@ wide::Product divideByScaleHalfEven(wide::Product value) {
 
 Currency Currency::fromWhole(std::int64_t whole) {
     std::int64_t raw = 0;
-    if (__builtin_mul_overflow(whole, kScale, &raw)) outOfRange("запись целого числа");
+    if (multiplyOverflows(whole, kScale, raw)) outOfRange("запись целого числа");
     return fromRaw(raw);
 }
 
 Currency operator+(Currency a, Currency b) {
     std::int64_t raw = 0;
-    if (__builtin_add_overflow(a.raw_, b.raw_, &raw)) outOfRange("сложение");
+    if (addOverflows(a.raw_, b.raw_, raw)) outOfRange("сложение");
     return Currency::fromRaw(raw);
 }
 
 Currency operator-(Currency a, Currency b) {
     std::int64_t raw = 0;
-    if (__builtin_sub_overflow(a.raw_, b.raw_, &raw)) outOfRange("вычитание");
+    if (subtractOverflows(a.raw_, b.raw_, raw)) outOfRange("вычитание");
     return Currency::fromRaw(raw);
 }
 
 Currency operator-(Currency a) {
     std::int64_t raw = 0;
-    if (__builtin_sub_overflow(std::int64_t{0}, a.raw_, &raw)) outOfRange("смена знака");
+    if (subtractOverflows(std::int64_t{0}, a.raw_, raw)) outOfRange("смена знака");
     return Currency::fromRaw(raw);
 }
 
@@ -75,14 +104,14 @@ Currency operator*(Currency a, Currency b) {
     const bool negative = (a.raw_ < 0) != (b.raw_ < 0);
     const wide::Product product =
         divideByScaleHalfEven(wide::multiply(magnitude(a.raw_), magnitude(b.raw_)));
-    const std::uint64_t limit = negative ? magnitude(INT64_MIN) : INT64_MAX;
+    const std::uint64_t limit = negative ? magnitude(kMin) : static_cast<std::uint64_t>(kMax);
     if (product.high != 0 || product.low > limit) outOfRange("умножение");
     return Currency::fromRaw(static_cast<std::int64_t>(negative ? 0 - product.low : product.low));
 }
 
 Currency operator*(Currency a, std::int64_t whole) {
     std::int64_t raw = 0;
-    if (__builtin_mul_overflow(a.raw_, whole, &raw)) outOfRange("умножение");
+    if (multiplyOverflows(a.raw_, whole, raw)) outOfRange("умножение");
     return Currency::fromRaw(raw);
 }
 
