@@ -1,14 +1,16 @@
 #include "calcform/calculation_form.h"
 
-
 #include "calcform/form2_layout.h"
 #include "design/launches.h"
 #include "design/program_icon.h"
+#include "fields/field_table.h"
 #include "formkit/access.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
 namespace calcform {
+
+namespace form2 = fields::form2;
 
 CalculationForm::CalculationForm(formkit::Forms& forms, platform::Services& services,
                                  QWidget* parent)
@@ -30,12 +32,12 @@ void CalculationForm::DisableXbutton() { platform::removeCloseCommand(*this); }
 void CalculationForm::load() {
     DisableXbutton();
     // Selecting "перегон" raises its event, which applies the haul rule to Text7.
-    forms_.apply({fields::setSelected("Form2.Option2", true)});
+    forms_.apply({fields::setSelected(form2::kHaul, true)});
     forms_.apply({
-        fields::setEnabled("Form2.Command3", false),
-        fields::setEnabled("Form2.Command5", false),
-        fields::setSelected("Form2.Option3", true),
-        fields::setSelected("Form2.Option15", true),
+        fields::setEnabled(form2::kWithMessengerButton, false),
+        fields::setEnabled(form2::kCheckButton, false),
+        fields::setSelected(form2::kReportAsDoc, true),
+        fields::setSelected(form2::kDesktopCalculator, true),
     });
 }
 
@@ -48,7 +50,7 @@ void CalculationForm::selectLocation(Location location) {
 }
 
 void CalculationForm::startCalculator() {
-    design::startCalculator(services_, forms_.selected("Form2.Option15"));
+    design::startCalculator(services_, forms_.selected(form2::kDesktopCalculator));
 }
 
 void CalculationForm::openHelp() { design::openHelp(services_); }

@@ -7,11 +7,14 @@
 #include "design/outcomes.h"
 #include "design/program_icon.h"
 #include "design/validation.h"
+#include "fields/field_table.h"
 #include "formkit/access.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
 namespace design {
+
+namespace form1 = fields::form1;
 
 namespace {
 
@@ -22,19 +25,19 @@ fields::Writes loadSettings() {
     using fields::setEnabled;
     using fields::setSelected;
     return {
-        setEnabled("Form1.Text7", false),
-        setSelected("Form1.Option1", true),
-        setSelected("Form1.Option3", true),
-        setSelected("Form1.Option7", true),
-        setSelected("Form1.Option9", true),
-        setSelected("Form1.Option11", true),
-        setSelected("Form1.Option13", true),
-        setSelected("Form1.Option15", true),
-        fields::setToolTip("Form1.Combo4", "При одном контактном проводе"),
-        fields::setVisible("Form1.List4", false),
-        setEnabled("Form1.Text14", false),
-        setEnabled("Form1.List5", false),
-        setEnabled("Form1.Text17", false),
+        setEnabled(form1::kRadius, false),
+        setSelected(form1::kStraight, true),
+        setSelected(form1::kConsoleInsulator, true),
+        setSelected(form1::kFullWind, true),
+        setSelected(form1::kZigzagsOpposite, true),
+        setSelected(form1::kCompensated, true),
+        setSelected(form1::kContactDragShown, true),
+        setSelected(form1::kDesktopCalculator, true),
+        fields::setToolTip(form1::kStructuralHeight, "При одном контактном проводе"),
+        fields::setVisible(form1::kMessengerDragList, false),
+        setEnabled(form1::kTensionInWind, false),
+        setEnabled(form1::kTensionShareList, false),
+        setEnabled(form1::kTensionPercent, false),
     };
 }
 
@@ -64,7 +67,7 @@ void Form1::DisableXbutton() { platform::removeCloseCommand(*this); }
 
 void Form1::load() {
     DisableXbutton();
-    forms_.apply({fields::setText("Form1.Label23", "")});
+    forms_.apply({fields::setText(form1::kWirePlus, "")});
     fillLists();
     forms_.apply(loadSettings());
 }
@@ -80,7 +83,7 @@ void Form1::calculate() {
 void Form1::exitProgram() { services_.exit(); }
 
 void Form1::startCalculator() {
-    design::startCalculator(services_, forms_.selected("Form1.Option15"));
+    design::startCalculator(services_, forms_.selected(form1::kDesktopCalculator));
 }
 
 void Form1::openHelp() { design::openHelp(services_); }

@@ -3,21 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "fields/fields.h"
+
 namespace fields {
 
-// How the user finds a field: the caption beside it and where it sits
-// ("окно данных, контактные провода").
-struct FieldCaption {
-    std::string_view control;
-    std::string_view caption;
-    std::string_view place;
-};
-
-// The message for a field whose text holds no number:
+// The message for a field whose text holds no number, naming the field by the
+// caption the user reads beside it at this moment and where it sits:
 // `Поле «h, мм» (окно данных, контактные провода) не заполнено` for an empty or
-// blank text, `Не число в поле «…» (…): "text"` otherwise. Without a caption the
-// control's name stands in.
-std::string noNumberMessage(const FieldCaption* caption, std::string_view control,
-                            std::string_view text);
+// blank text, `Не число в поле «…» (…): "text"` otherwise. A control without an
+// entry in the table of fields is named by its name.
+std::string noNumberMessage(std::string_view control, std::string_view text, const Reader& forms);
 
 }  // namespace fields

@@ -38,7 +38,7 @@ void setFieldEnabled(QWidget& control, bool enabled);
 void applyWrite(QWidget& control, const fields::Write& write);
 
 // The windows of one program, as a Reader over qualified control names
-// ("Form1.Text7"). With a default form, a name without a prefix means a
+// (Form1.Text7). With a default form, a name without a prefix means a
 // control of that form (Numrik: "txtExpression").
 class Forms : public fields::Reader {
 public:

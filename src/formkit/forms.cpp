@@ -24,7 +24,7 @@ QWidget* Forms::form(const QString& name) const {
     return nullptr;
 }
 
-// "Form1.Text7" names a control of Form1; a name without a dot ("Text2(4)")
+// Form1.Text7 names a control of Form1; a name without a dot (Text2(4))
 // one of the default form.
 QWidget* Forms::control(std::string_view qualifiedName) const {
     const QString name = toQString(qualifiedName);

@@ -17,8 +17,8 @@ using numeric::SquareRoot;
 
 // L, the positive root of L² + A·L − B = 0, from the coefficients as they stand in the fields.
 Currency clearanceSpan(const fields::Reader& forms) {
-    const Currency a = readCurrency(forms, "Form2.Text8");
-    const Currency b = readCurrency(forms, "Form2.Text9");
+    const Currency a = readCurrency(forms, form2::kCoefficientA);
+    const Currency b = readCurrency(forms, form2::kCoefficientB);
     const Currency q = computing("A^2×0,25 (коэф A)", [&] {
         return DoubleToCurrency(Multiply(Power(asDouble(a), 2), 0.25));
     });
@@ -38,18 +38,19 @@ std::string recommendation(const std::string& withMessengerText, Currency withMe
 }  // namespace
 
 fields::Outcome check(const fields::Reader& forms) {
-    return reportingFailure([&]() -> fields::Outcome {
+    return reportingFailure(forms, [&]() -> fields::Outcome {
         const Currency clearance = clearanceSpan(forms);
         const std::string clearanceText = CurrencyToText(clearance);
-        fields::Outcome outcome = succeeded({fields::setText("Form2.Text10", clearanceText)});
+        fields::Outcome outcome =
+            succeeded({fields::setText(form2::kClearanceSpan, clearanceText)});
         try {
-            const std::string withMessengerText = forms.text("Form2.Text22");
-            const Currency withMessenger = currencyOf(withMessengerText, "Form2.Text22");
+            const std::string withMessengerText = forms.text(form2::kSpanWith);
+            const Currency withMessenger = currencyOf(withMessengerText, form2::kSpanWith);
             outcome.writes.push_back(fields::setText(
-                "Form2.Label11",
+                form2::kRecommendation,
                 recommendation(withMessengerText, withMessenger, clearanceText, clearance)));
         } catch (const numeric::Failure& failure) {
-            outcome.message = failureText(failure);
+            outcome.message = failureText(failure, forms);
         }
         return outcome;
     });

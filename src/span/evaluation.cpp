@@ -1,7 +1,6 @@
 #include "span/evaluation.h"
 
 #include "fields/captions.h"
-#include "span/captions.h"
 
 namespace span {
 
@@ -16,25 +15,12 @@ std::string wording(numeric::ArithmeticError error) {
 
 }  // namespace
 
-Currency readCurrency(const fields::Reader& forms, std::string_view control) {
-    return currencyOf(forms.text(control), control);
-}
-
-Currency currencyOf(std::string_view text, std::string_view control) {
-    try {
-        return numeric::TextToCurrency(text);
-    } catch (const numeric::Failure& failure) {
-        throw failure.inField(std::string(control));
-    }
-}
-
-std::string failureText(const numeric::Failure& failure) {
+std::string failureText(const numeric::Failure& failure, const fields::Reader& forms) {
     if (failure.kind() == numeric::FailureKind::Arithmetic) {
         return "Ошибка вычисления: " + wording(failure.error()) + " при вычислении " +
                failure.subject();
     }
-    return fields::noNumberMessage(findCaption(failure.subject()), failure.subject(),
-                                   failure.text());
+    return fields::noNumberMessage(failure.subject(), failure.text(), forms);
 }
 
 }  // namespace span

@@ -29,15 +29,15 @@ struct Inputs {
 Inputs readInputs(const fields::Reader& forms) {
     // Braced initialisers run in order, so the first failing field is the first in the table.
     return {
-        .iceWall = readCurrency(forms, "Form2.Text2"),
-        .messengerDiameter = readCurrency(forms, "Form1.Text4"),
-        .contactHeight = readCurrency(forms, "Form1.Text1"),
-        .contactWidth = readCurrency(forms, "Form1.Text19"),
-        .dropperDistance = readCurrency(forms, "Form2.Text6"),
-        .allowedRise = readCurrency(forms, "Form2.Text7"),
-        .wireTension = readCurrency(forms, "Form1.Text3"),
-        .messengerTension = readCurrency(forms, "Form1.Text6"),
-        .wires = readCurrency(forms, "Form1.Combo3"),
+        .iceWall = readCurrency(forms, form2::kIceWall),
+        .messengerDiameter = readCurrency(forms, form1::kMessengerDiameter),
+        .contactHeight = readCurrency(forms, form1::kContactHeight),
+        .contactWidth = readCurrency(forms, form1::kContactWidth),
+        .dropperDistance = readCurrency(forms, form2::kDropperDistance),
+        .allowedRise = readCurrency(forms, form2::kAllowedRise),
+        .wireTension = readCurrency(forms, form1::kContactTension),
+        .messengerTension = readCurrency(forms, form1::kMessengerTension),
+        .wires = readCurrency(forms, form1::kContactWires),
     };
 }
 
@@ -61,7 +61,7 @@ double contactIce(const Inputs& in) {
 }  // namespace
 
 fields::Outcome iceLoads(const fields::Reader& forms) {
-    return reportingFailure([&]() -> fields::Outcome {
+    return reportingFailure(forms, [&]() -> fields::Outcome {
         const Inputs in = readInputs(forms);
         const Currency& c = in.dropperDistance;
         const Currency& n = in.wires;
@@ -93,12 +93,12 @@ fields::Outcome iceLoads(const fields::Reader& forms) {
         });
 
         return succeeded({
-            fields::setText("Form2.Text3", CurrencyToText(messengerShown)),
-            fields::setText("Form2.Text4", CurrencyToText(contactShown)),
-            fields::setText("Form2.Text5", CurrencyToText(totalShown)),
-            fields::setText("Form2.Text8", CurrencyToText(a)),
-            fields::setText("Form2.Text9", CurrencyToText(b)),
-            fields::setEnabled("Form2.Command5", true),
+            fields::setText(form2::kMessengerIce, CurrencyToText(messengerShown)),
+            fields::setText(form2::kContactIce, CurrencyToText(contactShown)),
+            fields::setText(form2::kTotalIce, CurrencyToText(totalShown)),
+            fields::setText(form2::kCoefficientA, CurrencyToText(a)),
+            fields::setText(form2::kCoefficientB, CurrencyToText(b)),
+            fields::setEnabled(form2::kCheckButton, true),
         });
     });
 }

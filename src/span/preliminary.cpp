@@ -38,22 +38,22 @@ struct Inputs {
 Inputs readInputs(const fields::Reader& forms) {
     // Braced initialisers run in order, so the first failing field is the first in the table.
     return {
-        .dragContact = readCurrency(forms, "Form1.Text15"),
-        .windSpeed = readCurrency(forms, "Form1.V"),
-        .contactHeight = readCurrency(forms, "Form1.Text1"),
-        .wireTension = readCurrency(forms, "Form1.Text3"),
-        .zigzag1 = readCurrency(forms, "Form1.Text11"),
-        .zigzag2 = readCurrency(forms, "Form1.Text16"),
-        .allowedDeflection = readCurrency(forms, "Form1.Text12"),
-        .contactDeflection = readCurrency(forms, "Form1.Text9"),
-        .radius = readCurrency(forms, "Form1.Text7"),
-        .wireWeight = readCurrency(forms, "Form1.Text2"),
-        .messengerWeight = readCurrency(forms, "Form1.Text5"),
-        .wires = readCurrency(forms, "Form1.Combo3"),
-        .messengerTension = readCurrency(forms, "Form1.Text6"),
-        .structuralHeight = readCurrency(forms, "Form1.Combo4"),
-        .dragMessenger = readCurrency(forms, "Form1.Text13"),
-        .messengerDiameter = readCurrency(forms, "Form1.Text4"),
+        .dragContact = readCurrency(forms, form1::kContactDrag),
+        .windSpeed = readCurrency(forms, form1::kWindSpeed),
+        .contactHeight = readCurrency(forms, form1::kContactHeight),
+        .wireTension = readCurrency(forms, form1::kContactTension),
+        .zigzag1 = readCurrency(forms, form1::kZigzag1),
+        .zigzag2 = readCurrency(forms, form1::kZigzag2),
+        .allowedDeflection = readCurrency(forms, form1::kAllowedDeflection),
+        .contactDeflection = readCurrency(forms, form1::kContactDeflection),
+        .radius = readCurrency(forms, form1::kRadius),
+        .wireWeight = readCurrency(forms, form1::kContactWeight),
+        .messengerWeight = readCurrency(forms, form1::kMessengerWeight),
+        .wires = readCurrency(forms, form1::kContactWires),
+        .messengerTension = readCurrency(forms, form1::kMessengerTension),
+        .structuralHeight = readCurrency(forms, form1::kStructuralHeight),
+        .dragMessenger = readCurrency(forms, form1::kMessengerDrag),
+        .messengerDiameter = readCurrency(forms, form1::kMessengerDiameter),
     };
 }
 
@@ -99,10 +99,10 @@ double spanLength(const Inputs& in, bool straight, Currency tension, double cont
 }  // namespace
 
 fields::Outcome preliminary(const fields::Reader& forms) {
-    return reportingFailure([&]() -> fields::Outcome {
+    return reportingFailure(forms, [&]() -> fields::Outcome {
         const Inputs in = readInputs(forms);
-        const bool reducedWind = forms.selected("Form1.Option8");
-        const bool straight = forms.selected("Form1.Option1");
+        const bool reducedWind = forms.selected(form1::kReducedWind);
+        const bool straight = forms.selected(form1::kStraight);
 
         const Currency weightLoad =
             computing("g = gн + n·gk + n×0,1 (нагрузка от веса подвески)", [&] {
@@ -133,12 +133,12 @@ fields::Outcome preliminary(const fields::Reader& forms) {
         });
 
         return succeeded({
-            fields::setText("Form2.Text13", CurrencyToText(contactLoadShown)),
-            fields::setText("Form2.Text14", CurrencyToText(spanShown)),
-            fields::setText("Form2.Text18", CurrencyToText(weightLoad)),
-            fields::setText("Form2.Text19", CurrencyToText(meanHeight)),
-            fields::setText("Form2.Text17", CurrencyToText(messengerLoad)),
-            fields::setEnabled("Form2.Command3", true),
+            fields::setText(form2::kContactLoad, CurrencyToText(contactLoadShown)),
+            fields::setText(form2::kSpanWithout, CurrencyToText(spanShown)),
+            fields::setText(form2::kWeightLoad, CurrencyToText(weightLoad)),
+            fields::setText(form2::kMeanHeight, CurrencyToText(meanHeight)),
+            fields::setText(form2::kMessengerLoad, CurrencyToText(messengerLoad)),
+            fields::setEnabled(form2::kWithMessengerButton, true),
         });
     });
 }

@@ -3,7 +3,7 @@
 #include "fields/fields.h"
 
 // The span calculations behind the calculation form's buttons. Each reads the
-// field texts it needs from both forms ("Form1.Text15", "Form2.Text13", ...)
+// field texts it needs from both forms (form1::kContactDrag, form2::kContactLoad, ...)
 // at the moment it runs and answers with all its writes at once, the next
 // step's button enabled last, or with the first failure as a Russian message
 // and no writes.

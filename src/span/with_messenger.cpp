@@ -34,11 +34,11 @@ struct PreliminaryTexts {
 
 PreliminaryTexts readPreliminaryTexts(const fields::Reader& forms) {
     return {
-        .contactLoad = forms.text("Form2.Text13"),
-        .spanWithout = forms.text("Form2.Text14"),
-        .weightLoad = forms.text("Form2.Text18"),
-        .meanHeight = forms.text("Form2.Text19"),
-        .messengerLoad = forms.text("Form2.Text17"),
+        .contactLoad = forms.text(form2::kContactLoad),
+        .spanWithout = forms.text(form2::kSpanWithout),
+        .weightLoad = forms.text(form2::kWeightLoad),
+        .meanHeight = forms.text(form2::kMeanHeight),
+        .messengerLoad = forms.text(form2::kMessengerLoad),
     };
 }
 
@@ -66,23 +66,23 @@ struct Inputs {
 Inputs readInputs(const fields::Reader& forms, const PreliminaryTexts& results) {
     // Braced initialisers run in order, so the first failing field is the first in the table.
     return {
-        .radius = readCurrency(forms, "Form1.Text7"),
-        .zigzag1 = readCurrency(forms, "Form1.Text11"),
-        .zigzag2 = readCurrency(forms, "Form1.Text16"),
-        .allowedDeflection = readCurrency(forms, "Form1.Text12"),
-        .contactLoad = currencyOf(results.contactLoad, "Form2.Text13"),
-        .messengerTension = readCurrency(forms, "Form1.Text6"),
-        .tensionInWind = readCurrency(forms, "Form1.Text14"),
-        .messengerLoad = currencyOf(results.messengerLoad, "Form2.Text17"),
-        .insulatorHeight = readCurrency(forms, "Form1.Text8"),
-        .messengerDeflection = readCurrency(forms, "Form1.Text10"),
-        .contactDeflection = readCurrency(forms, "Form1.Text9"),
-        .spanWithout = currencyOf(results.spanWithout, "Form2.Text14"),
-        .meanHeight = currencyOf(results.meanHeight, "Form2.Text19"),
-        .wireTension = readCurrency(forms, "Form1.Text3"),
-        .wireWeight = readCurrency(forms, "Form1.Text2"),
-        .weightLoad = currencyOf(results.weightLoad, "Form2.Text18"),
-        .wires = readCurrency(forms, "Form1.Combo3"),
+        .radius = readCurrency(forms, form1::kRadius),
+        .zigzag1 = readCurrency(forms, form1::kZigzag1),
+        .zigzag2 = readCurrency(forms, form1::kZigzag2),
+        .allowedDeflection = readCurrency(forms, form1::kAllowedDeflection),
+        .contactLoad = currencyOf(results.contactLoad, form2::kContactLoad),
+        .messengerTension = readCurrency(forms, form1::kMessengerTension),
+        .tensionInWind = readCurrency(forms, form1::kTensionInWind),
+        .messengerLoad = currencyOf(results.messengerLoad, form2::kMessengerLoad),
+        .insulatorHeight = readCurrency(forms, form1::kInsulatorHeight),
+        .messengerDeflection = readCurrency(forms, form1::kMessengerDeflection),
+        .contactDeflection = readCurrency(forms, form1::kContactDeflection),
+        .spanWithout = currencyOf(results.spanWithout, form2::kSpanWithout),
+        .meanHeight = currencyOf(results.meanHeight, form2::kMeanHeight),
+        .wireTension = readCurrency(forms, form1::kContactTension),
+        .wireWeight = readCurrency(forms, form1::kContactWeight),
+        .weightLoad = currencyOf(results.weightLoad, form2::kWeightLoad),
+        .wires = readCurrency(forms, form1::kContactWires),
     };
 }
 
@@ -151,10 +151,10 @@ Currency spanWith(const Inputs& in, bool straight, Currency load) {
 fields::Outcome withMessenger(const fields::Reader& forms) {
     const PreliminaryTexts results = readPreliminaryTexts(forms);
     if (!results.complete()) return {{}, "не установленны значения"};
-    return reportingFailure([&]() -> fields::Outcome {
+    return reportingFailure(forms, [&]() -> fields::Outcome {
         const Inputs in = readInputs(forms, results);
-        const bool semiCompensated = forms.selected("Form1.Option12");
-        const bool straight = forms.selected("Form1.Option1");
+        const bool semiCompensated = forms.selected(form1::kSemiCompensated);
+        const bool straight = forms.selected(form1::kStraight);
 
         const auto resultingLoad = [&](double first, double second) {
             return computing("qн = (g^2 + pн^2)^0,5 (результирующая нагрузка на н/трос)",
@@ -171,10 +171,10 @@ fields::Outcome withMessenger(const fields::Reader& forms) {
         const Currency span = spanWith(in, straight, load);
 
         return succeeded({
-            fields::setText("Form2.Text1", results.spanWithout),
-            fields::setText("Form2.Text21", CurrencyToText(resultingShown)),
-            fields::setText("Form2.Text20", CurrencyToText(load)),
-            fields::setText("Form2.Text22", CurrencyToText(span)),
+            fields::setText(form2::kSpanWithoutShown, results.spanWithout),
+            fields::setText(form2::kResultingLoad, CurrencyToText(resultingShown)),
+            fields::setText(form2::kEquivalentLoad, CurrencyToText(load)),
+            fields::setText(form2::kSpanWith, CurrencyToText(span)),
         });
     });
 }
