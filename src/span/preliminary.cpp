@@ -1,6 +1,6 @@
 #include "numeric/checked.h"
+#include "span/chain.h"
 #include "span/evaluation.h"
-#include "span/span.h"
 #include "span/track_geometry.h"
 
 namespace span {
@@ -8,57 +8,15 @@ namespace span {
 namespace {
 
 using numeric::Add;
-using numeric::CurrencyToText;
 using numeric::Divide;
 using numeric::DoubleToCurrency;
 using numeric::Multiply;
 using numeric::Power;
 using numeric::SquareRoot;
 
-// In the order in which they are read.
-struct Inputs {
-    Currency dragContact;        // Cxк
-    Currency windSpeed;          // V
-    Currency contactHeight;      // dk
-    Currency wireTension;        // K1
-    Currency zigzag1;            // a1
-    Currency zigzag2;            // a2, signed
-    Currency allowedDeflection;  // bk доп
-    Currency contactDeflection;  // γк
-    Currency radius;             // R
-    Currency wireWeight;         // gk
-    Currency messengerWeight;    // gн
-    Currency wires;              // n
-    Currency messengerTension;   // T
-    Currency structuralHeight;   // ho
-    Currency dragMessenger;      // Cxн
-    Currency messengerDiameter;  // dн
-};
-
-Inputs readInputs(const fields::Reader& forms) {
-    // Braced initialisers run in order, so the first failing field is the first in the table.
-    return {
-        .dragContact = readCurrency(forms, form1::kContactDrag),
-        .windSpeed = readCurrency(forms, form1::kWindSpeed),
-        .contactHeight = readCurrency(forms, form1::kContactHeight),
-        .wireTension = readCurrency(forms, form1::kContactTension),
-        .zigzag1 = readCurrency(forms, form1::kZigzag1),
-        .zigzag2 = readCurrency(forms, form1::kZigzag2),
-        .allowedDeflection = readCurrency(forms, form1::kAllowedDeflection),
-        .contactDeflection = readCurrency(forms, form1::kContactDeflection),
-        .radius = readCurrency(forms, form1::kRadius),
-        .wireWeight = readCurrency(forms, form1::kContactWeight),
-        .messengerWeight = readCurrency(forms, form1::kMessengerWeight),
-        .wires = readCurrency(forms, form1::kContactWires),
-        .messengerTension = readCurrency(forms, form1::kMessengerTension),
-        .structuralHeight = readCurrency(forms, form1::kStructuralHeight),
-        .dragMessenger = readCurrency(forms, form1::kMessengerDrag),
-        .messengerDiameter = readCurrency(forms, form1::kMessengerDiameter),
-    };
-}
-
 // Velocity pressure B = Ve^2/16, kgf/m².
-double velocityPressure(const Inputs& in, bool reducedWind) {
+double velocityPressure(const Design& in) {
+    const bool reducedWind = in.windCoefficient == WindCoefficient::BelowOne;
     const double designSpeed = reducedWind
                                    ? computing("Ve = V×(5/V + 0,75) (скорость ветра при k<1)",
                                                [&] {
@@ -77,8 +35,8 @@ double windLoad(double pressure, Currency drag, Currency diameter) {
 }
 
 // The span without the messenger's influence, unrounded; uses the unrounded wind load.
-double spanLength(const Inputs& in, bool straight, Currency tension, double contactLoad) {
-    if (straight) {
+double spanLength(const Design& in, Currency tension, double contactLoad) {
+    if (in.track == Track::Straight) {
         const Currency s =
             straightReach(in.zigzag1, in.zigzag2, in.allowedDeflection, in.contactDeflection);
         const double perLoad = computing("K/pk (ветровая нагрузка на к/пр)",
@@ -86,7 +44,7 @@ double spanLength(const Inputs& in, bool straight, Currency tension, double cont
         return computing("l = 2×(K/pk×s)^0,5 (пролет без учета н/тр)",
                          [&] { return Multiply(2, SquareRoot(Multiply(perLoad, asDouble(s)))); });
     }
-    const Currency k2 = doubledTension(in.wires, in.wireTension);
+    const Currency k2 = doubledTension(in.wires, in.contactTension);
     const Currency w = curveReach(in.zigzag1, in.allowedDeflection, in.contactDeflection);
     const double curvature = computing(
         "K/R (радиус кривой)", [&] { return Divide(asDouble(tension), asDouble(in.radius)); });
@@ -98,49 +56,41 @@ double spanLength(const Inputs& in, bool straight, Currency tension, double cont
 
 }  // namespace
 
-fields::Outcome preliminary(const fields::Reader& forms) {
-    return reportingFailure(forms, [&]() -> fields::Outcome {
-        const Inputs in = readInputs(forms);
-        const bool reducedWind = forms.selected(form1::kReducedWind);
-        const bool straight = forms.selected(form1::kStraight);
-
-        const Currency weightLoad =
-            computing("g = gн + n·gk + n×0,1 (нагрузка от веса подвески)", [&] {
-                return in.messengerWeight + in.wires * in.wireWeight +
-                       DoubleToCurrency(Multiply(asDouble(in.wires), 0.1));
-            });
-        const double pressure = velocityPressure(in, reducedWind);
-        const double contactLoad = computing("pk = Cx×B×dk×10^-3 (ветровая нагрузка на к/пр)", [&] {
-            return windLoad(pressure, in.dragContact, in.contactHeight);
-        });
-        const Currency contactLoadShown = computing("pk (ветровая нагрузка на к/пр)",
-                                                    [&] { return DoubleToCurrency(contactLoad); });
-        const Currency messengerLoad =
-            computing("pн = Cx×B×dн×10^-3 (ветровая нагрузка на н/трос)", [&] {
-                return DoubleToCurrency(windLoad(pressure, in.dragMessenger, in.messengerDiameter));
-            });
-        const Currency tension = computing("K = n·K1 (натяжение контактных проводов)",
-                                           [&] { return in.wires * in.wireTension; });
-
-        const double span = spanLength(in, straight, tension, contactLoad);
-        const Currency spanShown =
-            computing("l (пролет без учета н/тр)", [&] { return DoubleToCurrency(span); });
-        const Currency meanHeight = computing("eср = ho − 0,115×g×l^2/T (натяжение н/тр T)", [&] {
-            return in.structuralHeight -
-                   DoubleToCurrency(
-                       Divide(Multiply(Multiply(asDouble(weightLoad), 0.115), Power(span, 2)),
-                              asDouble(in.messengerTension)));
-        });
-
-        return succeeded({
-            fields::setText(form2::kContactLoad, CurrencyToText(contactLoadShown)),
-            fields::setText(form2::kSpanWithout, CurrencyToText(spanShown)),
-            fields::setText(form2::kWeightLoad, CurrencyToText(weightLoad)),
-            fields::setText(form2::kMeanHeight, CurrencyToText(meanHeight)),
-            fields::setText(form2::kMessengerLoad, CurrencyToText(messengerLoad)),
-            fields::setEnabled(form2::kWithMessengerButton, true),
-        });
+PreliminaryResults preliminary(const Design& in) {
+    const Currency weightLoad = computing("g = gн + n·gk + n×0,1 (нагрузка от веса подвески)", [&] {
+        return in.messengerWeight + in.wires * in.contactWeight +
+               DoubleToCurrency(Multiply(asDouble(in.wires), 0.1));
     });
+    const double pressure = velocityPressure(in);
+    const double contactLoad = computing("pk = Cx×B×dk×10^-3 (ветровая нагрузка на к/пр)", [&] {
+        return windLoad(pressure, in.dragContact, in.contactHeight);
+    });
+    const Currency contactLoadShown =
+        computing("pk (ветровая нагрузка на к/пр)", [&] { return DoubleToCurrency(contactLoad); });
+    const Currency messengerLoad =
+        computing("pн = Cx×B×dн×10^-3 (ветровая нагрузка на н/трос)", [&] {
+            return DoubleToCurrency(windLoad(pressure, in.dragMessenger, in.messengerDiameter));
+        });
+    const Currency tension = computing("K = n·K1 (натяжение контактных проводов)",
+                                       [&] { return in.wires * in.contactTension; });
+
+    const double span = spanLength(in, tension, contactLoad);
+    const Currency spanShown =
+        computing("l (пролет без учета н/тр)", [&] { return DoubleToCurrency(span); });
+    const Currency meanHeight = computing("eср = ho − 0,115×g×l^2/T (натяжение н/тр T)", [&] {
+        return in.structuralHeight -
+               DoubleToCurrency(
+                   Divide(Multiply(Multiply(asDouble(weightLoad), 0.115), Power(span, 2)),
+                          asDouble(in.messengerTension)));
+    });
+
+    return {
+        .contactLoad = contactLoadShown,
+        .spanWithout = spanShown,
+        .weightLoad = weightLoad,
+        .meanHeight = meanHeight,
+        .messengerLoad = messengerLoad,
+    };
 }
 
 }  // namespace span
