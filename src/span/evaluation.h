@@ -22,6 +22,10 @@ namespace form2 = fields::form2;
 
 inline double asDouble(Currency value) noexcept { return numeric::CurrencyToDouble(value); }
 
+// 10^-3 of the formulas: the double that Power(10, -3) gives, bit for bit (a test shows it),
+// without the call.
+inline constexpr double kThousandth = 1e-3;
+
 using fields::currencyOf;
 using fields::readCurrency;
 

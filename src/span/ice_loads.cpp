@@ -15,8 +15,8 @@ using numeric::Power;
 // Ice on the messenger: 10^-3×((bг×2,826)×(dн + bг)), unrounded.
 double messengerIce(const Design& in) {
     return computing("10^-3×bг×2,826×(dн + bг) (гололед на н/тр)", [&] {
-        return Multiply(Power(10, -3), Multiply(Multiply(asDouble(in.iceWall), 2.826),
-                                                asDouble(in.messengerDiameter + in.iceWall)));
+        return Multiply(kThousandth, Multiply(Multiply(asDouble(in.iceWall), 2.826),
+                                              asDouble(in.messengerDiameter + in.iceWall)));
     });
 }
 
@@ -25,7 +25,7 @@ double contactIce(const Design& in) {
     return computing("10^-3×(bг×0,5)×2,826×(bг×0,5 + dk) (гололед на к/пр)", [&] {
         const double wall = Multiply(asDouble(in.iceWall), 0.5);
         const double meanDiameter = Divide(asDouble(in.contactHeight + in.contactWidth), 2);
-        return Multiply(Power(10, -3), Multiply(Multiply(wall, 2.826), Add(wall, meanDiameter)));
+        return Multiply(kThousandth, Multiply(Multiply(wall, 2.826), Add(wall, meanDiameter)));
     });
 }
 

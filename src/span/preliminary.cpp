@@ -30,8 +30,7 @@ double velocityPressure(const Design& in) {
 
 // Wind load Cx×B×d×10^-3 in the order written, unrounded.
 double windLoad(double pressure, Currency drag, Currency diameter) {
-    return Multiply(Multiply(Multiply(pressure, asDouble(drag)), asDouble(diameter)),
-                    Power(10, -3));
+    return Multiply(Multiply(Multiply(pressure, asDouble(drag)), asDouble(diameter)), kThousandth);
 }
 
 // The span without the messenger's influence, unrounded; uses the unrounded wind load.

@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
+#include "numeric/checked.h"
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
+#include "span/evaluation.h"
 
 namespace {
 
@@ -95,6 +99,16 @@ TEST(TypedChainTest, ACurveOfRadiusZeroFailsNamingTheStep) {
         EXPECT_EQ(failure.kind(), numeric::FailureKind::Arithmetic);
         EXPECT_EQ(failure.subject(), "K/R (радиус кривой)");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The formulas' 10^-3 is a constant: the one input of that power gives exactly it.
+TEST(TypedChainTest, TheThousandthIsThePowerBitForBit) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(numeric::Power(10, -3)),
+              std::bit_cast<std::uint64_t>(span::kThousandth));
 }
 
 }  // namespace
