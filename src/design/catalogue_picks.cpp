@@ -2,9 +2,9 @@
 #include <string>
 
 #include "design/catalogues.h"
-#include "design/field_messages.h"
 #include "design/outcomes.h"
 #include "design/selection_handlers.h"
+#include "fields/failure_text.h"
 #include "fields/field_table.h"
 #include "fields/reading.h"
 #include "numeric/conversions.h"
@@ -48,7 +48,7 @@ Outcome onWindRegionPicked(const Reader& form) {
         k = readCurrency(form, form1::kWindCoefficient);
         region = readCurrency(form, form1::kWindRegion);
     } catch (const numeric::Failure& failure) {
-        return refusing(failureMessage(failure, form));
+        return refusing(fields::failureText(failure, form));
     }
     numeric::Currency speed;
     const auto row = std::ranges::find(kWindSpeeds, k, &WindSpeedRow::k);
@@ -78,7 +78,7 @@ Outcome onWirePicked(const Reader& form) {
     try {
         share = readCurrency(form, form1::kTensionShare);
     } catch (const numeric::Failure& failure) {
-        return refusing(failureMessage(failure, form));
+        return refusing(fields::failureText(failure, form));
     }
     const std::string name = form.text(form1::kWireList);
     Outcome outcome = writing({fields::setText(form1::kWirePlus, "+")});

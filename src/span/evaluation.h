@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "fields/failure_text.h"
 #include "fields/field_table.h"
 #include "fields/fields.h"
 #include "fields/reading.h"
@@ -41,9 +42,7 @@ auto computing(const char* operation, Step&& step) -> decltype(step()) {
     }
 }
 
-// The Russian message for the user: which field holds no number, by the
-// caption beside it, or which step of the calculation failed and why.
-std::string failureText(const numeric::Failure& failure, const fields::Reader& forms);
+using fields::failureText;
 
 // A calculation that reached its end: its writes and no message.
 inline fields::Outcome succeeded(fields::Writes writes) {
