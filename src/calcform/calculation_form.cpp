@@ -1,8 +1,9 @@
 #include "calcform/calculation_form.h"
 
 #include "calcform/form2_layout.h"
-#include "design/launches.h"
-#include "design/program_icon.h"
+#include "common/launches.h"
+#include "common/outcome_message.h"
+#include "common/program_icon.h"
 #include "fields/field_table.h"
 #include "formkit/access.h"
 #include "platform/services.h"
@@ -17,7 +18,7 @@ CalculationForm::CalculationForm(formkit::Forms& forms, platform::Services& serv
     : QWidget(parent), forms_(forms), services_(services) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Tarvik"));
-    setWindowIcon(design::programIcon());
+    setWindowIcon(common::programIcon());
     setFixedSize(formkit::toPixels(kFormWidthTwips), formkit::toPixels(kFormHeightTwips));
     platform::makeFixedDialogFrame(*this);
 
@@ -42,7 +43,7 @@ void CalculationForm::load() {
 }
 
 void CalculationForm::calculate(Calculation calculation) {
-    forms_.apply(calculation(forms_), services_.messages);
+    common::applyOutcome(forms_, calculation(forms_), services_.messages);
 }
 
 void CalculationForm::selectLocation(Location location) {
@@ -50,10 +51,10 @@ void CalculationForm::selectLocation(Location location) {
 }
 
 void CalculationForm::startCalculator() {
-    design::startCalculator(services_, forms_.selected(form2::kDesktopCalculator));
+    common::startCalculator(services_, forms_.selected(form2::kDesktopCalculator));
 }
 
-void CalculationForm::openHelp() { design::openHelp(services_); }
+void CalculationForm::openHelp() { common::openHelp(services_); }
 
 void CalculationForm::goBack() {
     hide();

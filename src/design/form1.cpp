@@ -2,10 +2,11 @@
 
 #include <QScreen>
 
+#include "common/launches.h"
+#include "common/outcome_message.h"
+#include "common/program_icon.h"
 #include "design/form1_layout.h"
-#include "design/launches.h"
 #include "design/outcomes.h"
-#include "design/program_icon.h"
 #include "design/validation.h"
 #include "fields/field_table.h"
 #include "formkit/access.h"
@@ -51,7 +52,7 @@ Form1::Form1(formkit::Forms& forms, platform::Services& services,
       showCalculationForm_(std::move(showCalculationForm)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik"));
-    setWindowIcon(programIcon());
+    setWindowIcon(common::programIcon());
     setFixedSize(formkit::toPixels(kFormWidthTwips), formkit::toPixels(kFormHeightTwips));
     platform::makeFixedDialogFrame(*this);
 
@@ -74,7 +75,7 @@ void Form1::load() {
 
 void Form1::calculate() {
     if (const auto refusal = checkDesignData(forms_)) {
-        forms_.apply(refusing(*refusal), services_.messages);
+        common::applyOutcome(forms_, refusing(*refusal), services_.messages);
         return;
     }
     showCalculationForm_();
@@ -83,9 +84,9 @@ void Form1::calculate() {
 void Form1::exitProgram() { services_.exit(); }
 
 void Form1::startCalculator() {
-    design::startCalculator(services_, forms_.selected(form1::kDesktopCalculator));
+    common::startCalculator(services_, forms_.selected(form1::kDesktopCalculator));
 }
 
-void Form1::openHelp() { design::openHelp(services_); }
+void Form1::openHelp() { common::openHelp(services_); }
 
 }  // namespace design

@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 
 #include "formkit/access.h"
-#include "platform/messages.h"
 
 namespace formkit {
 
@@ -56,13 +55,6 @@ void Forms::apply(const fields::Writes& writes) const {
         }
         applyWrite(*widget, write);
     }
-}
-
-void Forms::apply(const fields::Outcome& outcome, platform::Messages& messages) const {
-    apply(outcome.writes);
-    if (outcome.message)
-        messages.show(QStringLiteral("сообщение"), QString::fromStdString(*outcome.message),
-                      platform::MessageIcon::Information);
 }
 
 }  // namespace formkit

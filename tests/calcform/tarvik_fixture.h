@@ -8,7 +8,7 @@
 #include "../design/recording_services.h"
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
-#include "design/program.h"
+#include "tarvik/program.h"
 #include "formkit/controls.h"
 
 // Tarvik's two real windows with recording services, the calculation form
@@ -16,7 +16,7 @@
 struct TarvikFixture {
     explicit TarvikFixture(const QString& programFolder = QStringLiteral("/opt/tarvik")) {
         recorder.services.programFolder = programFolder;
-        program = std::make_unique<design::TarvikProgram>(recorder.services);
+        program = std::make_unique<tarvik::TarvikProgram>(recorder.services);
         program->show();
     }
 
@@ -60,5 +60,5 @@ struct TarvikFixture {
     }
 
     testing_services::Recorder recorder;
-    std::unique_ptr<design::TarvikProgram> program;
+    std::unique_ptr<tarvik::TarvikProgram> program;
 };

@@ -1,4 +1,4 @@
-#include "design/program.h"
+#include "tarvik/program.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,12 +37,12 @@ private:
     int calculationWindows() const;
 
     std::unique_ptr<Recorder> recorder;
-    std::unique_ptr<design::TarvikProgram> program;
+    std::unique_ptr<tarvik::TarvikProgram> program;
 };
 
 void ProgramTest::init() {
     recorder = std::make_unique<Recorder>();
-    program = std::make_unique<design::TarvikProgram>(recorder->services);
+    program = std::make_unique<tarvik::TarvikProgram>(recorder->services);
     program->show();
     QVERIFY(QTest::qWaitForWindowExposed(&program->designForm()));
 }
