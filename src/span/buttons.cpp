@@ -3,6 +3,7 @@
 // the step), run the step, write the results' texts.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "numeric/conversions.h"
@@ -38,9 +39,21 @@ Currency& iceResult(StepInputs& in) {
     return in.ice.*member;
 }
 
+// The texts of the preliminary results, read once by the step with the messenger: it needs
+// every one of them before it converts anything.
+enum class Preliminary { ContactLoad, SpanWithout, WeightLoad, MeanHeight, MessengerLoad, Count };
+
+constexpr std::array<fields::ControlName, static_cast<std::size_t>(Preliminary::Count)>
+    kPreliminaryFields{form2::kContactLoad, form2::kSpanWithout, form2::kWeightLoad,
+                       form2::kMeanHeight, form2::kMessengerLoad};
+
+using PreliminaryTexts = std::array<std::string, kPreliminaryFields.size()>;
+
 struct FieldRead {
     fields::ControlName control;
     Slot slot;
+    // A preliminary result's text is taken from those read before.
+    std::optional<Preliminary> preliminary = std::nullopt;
 };
 
 // Each step's fields in the order in which it reads them.
@@ -69,18 +82,18 @@ constexpr std::array<FieldRead, 17> kWithMessengerReads{{
     {form1::kZigzag1,             design<&Design::zigzag1>},
     {form1::kZigzag2,             design<&Design::zigzag2>},
     {form1::kAllowedDeflection,   design<&Design::allowedDeflection>},
-    {form2::kContactLoad,         preliminaryResult<&PreliminaryResults::contactLoad>},
+    {form2::kContactLoad,         preliminaryResult<&PreliminaryResults::contactLoad>, Preliminary::ContactLoad},
     {form1::kMessengerTension,    design<&Design::messengerTension>},
     {form1::kTensionInWind,       design<&Design::tensionInWind>},
-    {form2::kMessengerLoad,       preliminaryResult<&PreliminaryResults::messengerLoad>},
+    {form2::kMessengerLoad,       preliminaryResult<&PreliminaryResults::messengerLoad>, Preliminary::MessengerLoad},
     {form1::kInsulatorHeight,     design<&Design::insulatorHeight>},
     {form1::kMessengerDeflection, design<&Design::messengerDeflection>},
     {form1::kContactDeflection,   design<&Design::contactDeflection>},
-    {form2::kSpanWithout,         preliminaryResult<&PreliminaryResults::spanWithout>},
-    {form2::kMeanHeight,          preliminaryResult<&PreliminaryResults::meanHeight>},
+    {form2::kSpanWithout,         preliminaryResult<&PreliminaryResults::spanWithout>, Preliminary::SpanWithout},
+    {form2::kMeanHeight,          preliminaryResult<&PreliminaryResults::meanHeight>, Preliminary::MeanHeight},
     {form1::kContactTension,      design<&Design::contactTension>},
     {form1::kContactWeight,       design<&Design::contactWeight>},
-    {form2::kWeightLoad,          preliminaryResult<&PreliminaryResults::weightLoad>},
+    {form2::kWeightLoad,          preliminaryResult<&PreliminaryResults::weightLoad>, Preliminary::WeightLoad},
     {form1::kContactWires,        design<&Design::wires>},
 }};
 
@@ -102,18 +115,19 @@ constexpr std::array<FieldRead, 2> kCheckReads{{
 }};
 // clang-format on
 
-// Reads the fields in order; `textOf` gives a field's text.
-template <std::size_t count, typename TextOf>
-StepInputs read(const std::array<FieldRead, count>& reads, TextOf&& textOf) {
-    StepInputs in;
-    for (const FieldRead& field : reads)
-        field.slot(in) = currencyOf(textOf(field.control), field.control);
-    return in;
-}
-
+// Reads the fields in order, the preliminary results from `preliminaryTexts`.
 template <std::size_t count>
-StepInputs read(const std::array<FieldRead, count>& reads, const fields::Reader& forms) {
-    return read(reads, [&forms](fields::ControlName control) { return forms.text(control); });
+StepInputs read(const std::array<FieldRead, count>& reads, const fields::Reader& forms,
+                const PreliminaryTexts* preliminaryTexts = nullptr) {
+    StepInputs in;
+    for (const FieldRead& field : reads) {
+        field.slot(in) =
+            field.preliminary
+                ? currencyOf((*preliminaryTexts)[static_cast<std::size_t>(*field.preliminary)],
+                             field.control)
+                : readCurrency(forms, field.control);
+    }
+    return in;
 }
 
 // The option pairs, each read by one of its buttons.
@@ -125,28 +139,11 @@ void readOptions(const fields::Reader& forms, Design& design) {
                                                                 : Suspension::Compensated;
 }
 
-// The texts of the preliminary results, each read once: the step with the messenger needs
-// every one of them before it converts anything.
-struct PreliminaryTexts {
-    std::array<std::pair<fields::ControlName, std::string>, 5> texts;
-
-    explicit PreliminaryTexts(const fields::Reader& forms)
-        : texts{{{form2::kContactLoad, forms.text(form2::kContactLoad)},
-                 {form2::kSpanWithout, forms.text(form2::kSpanWithout)},
-                 {form2::kWeightLoad, forms.text(form2::kWeightLoad)},
-                 {form2::kMeanHeight, forms.text(form2::kMeanHeight)},
-                 {form2::kMessengerLoad, forms.text(form2::kMessengerLoad)}}} {}
-
-    bool complete() const {
-        return std::ranges::none_of(texts, [](const auto& entry) { return entry.second.empty(); });
-    }
-    const std::string* find(fields::ControlName control) const {
-        for (const auto& [name, text] : texts) {
-            if (name == control) return &text;
-        }
-        return nullptr;
-    }
-};
+PreliminaryTexts readPreliminaryTexts(const fields::Reader& forms) {
+    PreliminaryTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = forms.text(kPreliminaryFields[i]);
+    return texts;
+}
 
 // Names the smaller span by its field's text; equal spans name the common value.
 std::string recommendation(const std::string& withMessengerText, Currency withMessenger,
@@ -174,17 +171,15 @@ fields::Outcome preliminary(const fields::Reader& forms) {
 }
 
 fields::Outcome withMessenger(const fields::Reader& forms) {
-    const PreliminaryTexts texts(forms);
-    if (!texts.complete()) return {{}, "не установленны значения"};
+    const PreliminaryTexts texts = readPreliminaryTexts(forms);
+    if (std::ranges::any_of(texts, &std::string::empty)) return {{}, "не установленны значения"};
     return reportingFailure(forms, [&]() -> fields::Outcome {
-        StepInputs in = read(kWithMessengerReads, [&](fields::ControlName control) {
-            const std::string* text = texts.find(control);
-            return text != nullptr ? *text : forms.text(control);
-        });
+        StepInputs in = read(kWithMessengerReads, forms, &texts);
         readOptions(forms, in.design);
         const WithMessengerResults results = withMessenger(in.design, in.preliminary);
         return succeeded({
-            fields::setText(form2::kSpanWithoutShown, *texts.find(form2::kSpanWithout)),
+            fields::setText(form2::kSpanWithoutShown,
+                            texts[static_cast<std::size_t>(Preliminary::SpanWithout)]),
             fields::setText(form2::kResultingLoad, CurrencyToText(results.resultingLoad)),
             fields::setText(form2::kEquivalentLoad, CurrencyToText(results.equivalentLoad)),
             fields::setText(form2::kSpanWith, CurrencyToText(results.spanWith)),
