@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../design/recording_services.h"
+#include "support/recording_services.h"
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
 #include "tarvik/program.h"

@@ -11,7 +11,7 @@
 #include "formkit/access.h"
 #include "formkit/controls.h"
 #include "platform/shell.h"
-#include "recording_services.h"
+#include "support/recording_services.h"
 
 using testing_services::Recorder;
 

@@ -9,7 +9,7 @@
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
 #include "formkit/controls.h"
-#include "recording_services.h"
+#include "support/recording_services.h"
 
 using testing_services::Recorder;
 
