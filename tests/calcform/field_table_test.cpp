@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QtTest>
 
+#include "support/own_warnings.h"
 #include "tarvik_fixture.h"
 
 // Every entry of the table of fields names a control of the real forms, and the
@@ -11,6 +12,7 @@ class FieldTableTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testing_warnings::failOnOwnWarnings(); }
     void everyEntryIsAControlOfItsForm();
     void captionsAreTheOnesShown();
     void alternativeCaptionsAreShownWithTheirOption();

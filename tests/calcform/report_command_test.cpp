@@ -8,6 +8,7 @@
 #include "calcform/report.h"
 #include "calcform/windows1251.h"
 #include "platform/shell.h"
+#include "support/own_warnings.h"
 #include "tarvik_fixture.h"
 
 #ifdef Q_OS_UNIX
@@ -22,6 +23,7 @@ class ReportCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testing_warnings::failOnOwnWarnings(); }
     void cleanup();
 
     void writesTheChosenKindAndOpensIt();

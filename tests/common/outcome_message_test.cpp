@@ -3,11 +3,14 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "support/own_warnings.h"
+
 // An outcome's writes come first, then its message in Tarvik's box.
 class OutcomeMessageTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testing_warnings::failOnOwnWarnings(); }
     void writesComeBeforeTheMessage();
 };
 
