@@ -3,8 +3,9 @@
 namespace calcform {
 
 using enum ControlKind;
-using enum Look;
-using enum Ink;
+using formkit::kNoTab;
+using enum formkit::Look;
+using enum formkit::Ink;
 
 // clang-format off
 constexpr std::array<ControlSpec, 59> kForm2Controls = {{

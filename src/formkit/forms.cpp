@@ -1,16 +1,9 @@
 #include <QAbstractButton>
 
 #include "formkit/access.h"
+#include "formkit/layout.h"
 
 namespace formkit {
-
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 Forms::Forms(QString defaultForm) : defaultForm_(std::move(defaultForm)) {}
 
