@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -158,11 +159,99 @@ struct Field {
     std::string_view alternativeCaption = {};
 };
 
-// Every value field of both forms, the design-data form's first, each in its form's tab order.
-std::span<const Field> allFields() noexcept;
+// Where a field sits, as messages name it.
+namespace places {
+inline constexpr std::string_view kWind = "окно данных, скорость ветра";
+inline constexpr std::string_view kContactWires = "окно данных, контактные провода";
+inline constexpr std::string_view kMessengers = "окно данных, несущие троса";
+inline constexpr std::string_view kCommon = "окно данных, общие данные";
+inline constexpr std::string_view kInsulators = "окно данных, изоляторы";
+inline constexpr std::string_view kDeflection = "окно данных, прогиб опор при V м/с";
+inline constexpr std::string_view kDrag =
+    "окно данных, аэродинамический коэффицент лобового сопротивления";
+inline constexpr std::string_view kPreliminary = "окно расчета, предварительный расчет";
+inline constexpr std::string_view kWithMessenger = "окно расчета, определение Tarvik";
+inline constexpr std::string_view kClearanceData = "окно расчета, проверка по габариту: данные";
+inline constexpr std::string_view kClearanceCheck = "окно расчета, проверка по габариту: проверить";
+}  // namespace places
+
+// Every value field of both forms, the design-data form's first.
+// clang-format off
+inline constexpr std::array<Field, 43> kFields{{
+    // control                   role                    initial  caption                                          caption control                     unit      symbol       place
+    {form1::kWindCoefficient,      Role::DesignInput,       "1,15",  "Поправочный коэффициент ",                      form1::kWindCoefficientCaption,      "",       "k",          places::kWind},
+    {form1::kWindRegion,           Role::DesignInput,       "1",     "Ветровой район",                                form1::kWindRegionCaption,           "",       "",           places::kWind},
+    {form1::kWindSpeed,            Role::DesignInput,       "25",    "Скорость ветра,м/с",                            form1::kWindSpeedCaption,            "м/с",    "V",          places::kWind},
+    {form1::kAllowedDeflection,    Role::DesignInput,       "0,5",   "bk доп, м",                                     form1::kAllowedDeflectionCaption,    "м",      "bk доп",     places::kWind},
+    {form1::kTensionPercent,       Role::DesignInput,       "",      "Тв в % при tmin",                               form1::kTensionShareCaption,         "%",      "",           places::kWind},
+    {form1::kContactHeight,        Role::DesignInput,       "",      "h, мм",                                         form1::kSizeCaption,                 "мм",     "dk",         places::kContactWires},
+    {form1::kContactWeight,        Role::DesignInput,       "",      "m, кгс/м",                                      form1::kWeightCaption,               "кгс/м",  "gk",         places::kContactWires},
+    {form1::kContactTension,       Role::DesignInput,       "",      "К/Т, кгс",                                      form1::kTensionCaption,              "кгс",    "K",          places::kContactWires,
+     {}, form1::kSemiCompensated, "К/То, кгс"},
+    {form1::kMessengerDiameter,    Role::DesignInput,       "",      "h, мм",                                         form1::kSizeCaption,                 "мм",     "dн",         places::kMessengers},
+    {form1::kMessengerWeight,      Role::DesignInput,       "",      "m, кгс/м",                                      form1::kWeightCaption,               "кгс/м",  "gн",         places::kMessengers},
+    {form1::kMessengerTension,     Role::DesignInput,       "",      "К/Т, кгс",                                      form1::kTensionCaption,              "кгс",    "T",          places::kMessengers,
+     {}, form1::kSemiCompensated, "К/То, кгс"},
+    {form1::kTensionInWind,        Role::DesignInput,       "0",     "",                                              form1::kWindTensionCaption,          "кгс/м",  "Тв",         places::kMessengers,
+     {}, form1::kSemiCompensated, "Тв, кгс/м"},
+    {form1::kRadius,               Role::DesignInput,       "0",     "R кривой, м",                                   form1::kRadiusCaption,               "м",      "R",          places::kCommon},
+    {form1::kZigzag1,              Role::DesignInput,       "0,3",   "зигзаг, м",                                     form1::kZigzagFrame,                 "м",      "a1",         places::kCommon,
+     ": левое поле"},
+    {form1::kZigzag2,              Role::DesignInput,       "-0,3",  "зигзаг, м",                                     form1::kZigzagFrame,                 "м",      "a2",         places::kCommon,
+     ": правое поле"},
+    {form1::kContactWires,         Role::DesignInput,       "1",     "к-во проводов",                                 form1::kContactWiresCaption,         "",       "n",          places::kCommon},
+    {form1::kStructuralHeight,     Role::DesignInput,       "1,8",   "конст.высота, м",                               form1::kStructuralHeightCaption,     "м",      "ho",         places::kCommon},
+    {form1::kInsulatorHeight,      Role::DesignInput,       "0,16",  "hи, м",                                         form1::kInsulatorHeightCaption,      "м",      "hиз",        places::kInsulators},
+    {form1::kContactDeflection,    Role::DesignInput,       "",      "к/провод, м",                                   form1::kContactDeflectionCaption,    "м",      "γк",         places::kDeflection},
+    {form1::kMessengerDeflection,  Role::DesignInput,       "",      "н/трос, м",                                     form1::kMessengerDeflectionCaption,  "м",      "γн",         places::kDeflection},
+    {form1::kContactDrag,          Role::DesignInput,       "",      "к/пр",                                          form1::kContactDragCaption,          "",       "Cx к/пр",    places::kDrag},
+    {form1::kMessengerDrag,        Role::DesignInput,       "",      "н/тр",                                          form1::kMessengerDragCaption,        "",       "Cx н/тр",    places::kDrag},
+    // Hidden stores between the catalogue handlers and the calculations.
+    {form1::kTensionShare,         Role::DesignInput,       "0",     "Тв в % при tmin",                               {},                                  "",       "",           places::kWind},
+    {form1::kContactWidth,        Role::DesignInput,      "Text19", "ширина сечения к/пр (заполняется выбором провода из каталога)",
+                                                                                                   {},                            "мм",     "",          places::kContactWires},
+
+    {form2::kContactLoad,          Role::Result,            "",      "ветровая нагрузка на к/пр, кгс/м",              "Form2.Label15",                     "кгс/м",  "pk",         places::kPreliminary},
+    {form2::kSpanWithout,          Role::Result,            "",      "Tarvik без учета н/тр, м",                      "Form2.Label20",                     "м",      "l",          places::kPreliminary},
+    {form2::kWeightLoad,           Role::Result,            "",      "нагрузка от веса подвески, кгс/м",              "Form2.Label25",                     "кгс/м",  "g",          places::kPreliminary},
+    {form2::kMeanHeight,           Role::Result,            "",      "e ср, м",                                       "Form2.Label27",                     "м",      "eср",        places::kPreliminary},
+    {form2::kMessengerLoad,        Role::Result,            "",      "ветровая нагрузка на н/трос, кгс/м",            "Form2.Label21",                     "кгс/м",  "pн",         places::kPreliminary},
+    {form2::kResultingLoad,        Role::Result,            "",      "результирующая нагрузка на н/трос, кгс/м",      "Form2.Label26",                     "кгс/м",  "qн",         places::kWithMessenger},
+    {form2::kEquivalentLoad,       Role::Result,            "",      "эквивалентная нагрузка с н/тросом, кгс/м",      "Form2.Label28",                     "кгс/м",  "pe",         places::kWithMessenger},
+    {form2::kSpanWith,             Role::Result,            "",      "Tarvik, м",                                     "Form2.Label29",                     "м",      "Tarvik",     places::kWithMessenger,
+     " (с учетом н/тр)"},
+    {form2::kSpanWithoutShown,     Role::Result,            "",      "Tarvik без учета н/тр",                         "Form2.Label1",                      "м",      "Tarvik1",    places::kWithMessenger},
+    {form2::kIceWall,              Role::CalculationInput,  "20",    "расчетная величина стенки гололеда, мм",        "Form2.Label2",                      "мм",     "bг",         places::kClearanceData},
+    {form2::kDropperDistance,      Role::CalculationInput,  "10",    "расстояние от оси опоры до простой струны, м",  "Form2.Label6",                      "м",      "c",          places::kClearanceData},
+    {form2::kAllowedRise,          Role::CalculationInput,  "",      "h1 доп, м",                                     "Form2.Label7",                      "м",      "h1доп",      places::kClearanceData},
+    {form2::kMessengerIce,         Role::Result,            "",      "нагрузка от гололеда на н/тр, кгс/м",           "Form2.Label3",                      "кгс/м",  "gн",         places::kClearanceCheck},
+    {form2::kContactIce,           Role::Result,            "",      "нагрузка от гололеда на к/пр, кгс/м",           "Form2.Label4",                      "кгс/м",  "gk",         places::kClearanceCheck},
+    {form2::kTotalIce,             Role::Result,            "",      "полная нагрузка от гололеда, кгс/м",            "Form2.Label5",                      "кгс/м",  "g",          places::kClearanceCheck},
+    {form2::kCoefficientA,         Role::Result,            "",      "коэф A",                                        "Form2.Label8",                      "",       "A",          places::kClearanceCheck},
+    {form2::kCoefficientB,         Role::Result,            "",      "коэф B",                                        "Form2.Label9",                      "",       "B",          places::kClearanceCheck},
+    {form2::kClearanceSpan,        Role::Result,            "",      "Tarvik, м",                                     "Form2.Label10",                     "м",      "Tarvik пр",  places::kClearanceCheck},
+    {form2::kRecommendation,       Role::Result,            "",      "",                                              {},                                  "м",      "",           places::kClearanceCheck},
+}};
+// clang-format on
+
+
+inline std::span<const Field> allFields() noexcept { return kFields; }
 
 // The entry of a control, nullptr for a control that holds no value.
-const Field* findField(ControlName control) noexcept;
+constexpr const Field* findField(ControlName control) noexcept {
+    for (const Field& field : kFields) {
+        if (field.control == control) return &field;
+    }
+    return nullptr;
+}
+
+// For the forms' tables of controls, which name a value field and its caption by the
+// constants above: the control's name inside its form, its initial text, its caption.
+constexpr const char* ownNameOf(ControlName control) { return ownName(control).data(); }
+constexpr const char* initialTextOf(ControlName control) {
+    return findField(control)->initialText.data();
+}
+constexpr const char* captionOf(ControlName control) { return findField(control)->caption.data(); }
 
 // The caption the user reads at this moment, trailing blanks dropped, with its qualifier
 // ("К/То, кгс" while "пол" is selected). A label that shows nothing at this moment leaves the
