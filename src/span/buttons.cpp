@@ -109,6 +109,33 @@ constexpr std::array<FieldRead, 9> kIceReads{{
     {form1::kContactWires,       design<&Design::wires>},
 }};
 
+// Every input of a design, in the order of the table of fields.
+constexpr std::array<FieldRead, 23> kDesignReads{{
+    {form1::kWindSpeed,           design<&Design::windSpeed>},
+    {form1::kAllowedDeflection,   design<&Design::allowedDeflection>},
+    {form1::kContactHeight,       design<&Design::contactHeight>},
+    {form1::kContactWeight,       design<&Design::contactWeight>},
+    {form1::kContactTension,      design<&Design::contactTension>},
+    {form1::kMessengerDiameter,   design<&Design::messengerDiameter>},
+    {form1::kMessengerWeight,     design<&Design::messengerWeight>},
+    {form1::kMessengerTension,    design<&Design::messengerTension>},
+    {form1::kTensionInWind,       design<&Design::tensionInWind>},
+    {form1::kRadius,              design<&Design::radius>},
+    {form1::kZigzag1,             design<&Design::zigzag1>},
+    {form1::kZigzag2,             design<&Design::zigzag2>},
+    {form1::kContactWires,        design<&Design::wires>},
+    {form1::kStructuralHeight,    design<&Design::structuralHeight>},
+    {form1::kInsulatorHeight,     design<&Design::insulatorHeight>},
+    {form1::kContactDeflection,   design<&Design::contactDeflection>},
+    {form1::kMessengerDeflection, design<&Design::messengerDeflection>},
+    {form1::kContactDrag,         design<&Design::dragContact>},
+    {form1::kMessengerDrag,       design<&Design::dragMessenger>},
+    {form1::kContactWidth,        design<&Design::contactWidth>},
+    {form2::kIceWall,             design<&Design::iceWall>},
+    {form2::kDropperDistance,     design<&Design::dropperDistance>},
+    {form2::kAllowedRise,         design<&Design::allowedRise>},
+}};
+
 constexpr std::array<FieldRead, 2> kCheckReads{{
     {form2::kCoefficientA,       iceResult<&IceResults::a>},
     {form2::kCoefficientB,       iceResult<&IceResults::b>},
@@ -153,6 +180,12 @@ std::string recommendation(const std::string& withMessengerText, Currency withMe
 }
 
 }  // namespace
+
+Design readDesign(const fields::Reader& forms) {
+    Design design = read(kDesignReads, forms).design;
+    readOptions(forms, design);
+    return design;
+}
 
 fields::Outcome preliminary(const fields::Reader& forms) {
     return reportingFailure(forms, [&]() -> fields::Outcome {
