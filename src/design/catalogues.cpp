@@ -130,9 +130,11 @@ constexpr std::array<TextTip, 4> kConstructiveHeights = {{
 }};
 
 constexpr std::array<SuspensionType, 2> kSuspensionTypes = {{
-    // option           caption  semi   Label6       Label20
-    {form1::kCompensated, "комп",  false, "К/Т, кгс",  ""},
-    {form1::kSemiCompensated, "пол",   true,  "К/То, кгс", "Тв, кгс/м"},
+    // option                caption  semi   Label6, Label20: the captions the table of fields gives
+    {form1::kCompensated,     "комп",  false, fields::captionOf(form1::kMessengerTension),
+                                              fields::captionOf(form1::kTensionInWind)},
+    {form1::kSemiCompensated, "пол",   true,  fields::alternativeCaptionOf(form1::kMessengerTension),
+                                              fields::alternativeCaptionOf(form1::kTensionInWind)},
 }};
 // clang-format on
 

@@ -234,7 +234,6 @@ inline constexpr std::array<Field, 43> kFields{{
 }};
 // clang-format on
 
-
 inline std::span<const Field> allFields() noexcept { return kFields; }
 
 // The entry of a control, nullptr for a control that holds no value.
@@ -252,6 +251,9 @@ constexpr const char* initialTextOf(ControlName control) {
     return findField(control)->initialText.data();
 }
 constexpr const char* captionOf(ControlName control) { return findField(control)->caption.data(); }
+constexpr std::string_view alternativeCaptionOf(ControlName control) {
+    return findField(control)->alternativeCaption;
+}
 
 // The caption the user reads at this moment, trailing blanks dropped, with its qualifier
 // ("К/То, кгс" while "пол" is selected). A label that shows nothing at this moment leaves the
