@@ -4,11 +4,14 @@
 #include "design/catalogues.h"
 #include "design/form1.h"
 #include "design/form1_layout.h"
+#include "fields/field_table.h"
 #include "formkit/controls.h"
 #include "formkit/form_builder.h"
 #include "formkit/layout.h"
 
 namespace design {
+
+namespace form1 = fields::form1;
 
 namespace {
 
@@ -21,14 +24,14 @@ QStringList column(const Rows& rows, Member member) {
 
 // The items of each combo box's drop-down list.
 QStringList comboItems(const QString& name) {
-    const std::pair<const char*, QStringList> combos[] = {
-        {"Combo1", column(kWindSpeeds, &WindSpeedRow::coefficient)},
-        {"Combo2", column(kWindRegions, std::identity{})},
-        {"Combo3", column(kContactWireCounts, std::identity{})},
-        {"Combo4", column(kConstructiveHeights, &TextTip::text)},
+    const std::pair<fields::ControlName, QStringList> combos[] = {
+        {form1::kWindCoefficient, column(kWindSpeeds, &WindSpeedRow::coefficient)},
+        {form1::kWindRegion, column(kWindRegions, std::identity{})},
+        {form1::kContactWires, column(kContactWireCounts, std::identity{})},
+        {form1::kStructuralHeight, column(kConstructiveHeights, &TextTip::text)},
     };
     for (const auto& [combo, items] : combos) {
-        if (name == QLatin1String(combo)) return items;
+        if (name == formkit::toQString(fields::ownName(combo))) return items;
     }
     return {};
 }
@@ -46,15 +49,15 @@ void Form1::createControls() {
 }
 
 void Form1::fillLists() {
-    const std::pair<const char*, QStringList> lists[] = {
-        {"List1", column(kWires, &WireRow::name)},
-        {"List2", column(kSupportDeflections, &SupportDeflection::row)},
-        {"List3", column(kDragRows, &DragRow::row)},
-        {"List4", column(kDragRows, &DragRow::row)},
-        {"List5", column(kTensionFractions, &TensionFraction::row)},
+    const std::pair<fields::ControlName, QStringList> lists[] = {
+        {form1::kWireList, column(kWires, &WireRow::name)},
+        {form1::kDeflectionList, column(kSupportDeflections, &SupportDeflection::row)},
+        {form1::kContactDragList, column(kDragRows, &DragRow::row)},
+        {form1::kMessengerDragList, column(kDragRows, &DragRow::row)},
+        {form1::kTensionShareList, column(kTensionFractions, &TensionFraction::row)},
     };
     for (const auto& [name, rows] : lists) {
-        findChild<formkit::ListBox*>(QString::fromLatin1(name))->addItems(rows);
+        findChild<formkit::ListBox*>(formkit::toQString(fields::ownName(name)))->addItems(rows);
     }
 }
 
