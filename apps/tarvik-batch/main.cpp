@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "batch/batch.h"
-#include "design/program.h"
+#include "tarvik/program.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ public:
     formkit::Forms& forms() override { return program_.forms(); }
 
 private:
-    design::TarvikProgram program_;
+    tarvik::TarvikProgram program_;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "cli/command_line.h"
-#include "design/program.h"
+#include "tarvik/program.h"
 #include "platform/messages.h"
 #include "platform/report_folder.h"
 #include "platform/services.h"
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     const QString folder = platform::executableFolder();
     platform::Services services{messages, shell, [] { QCoreApplication::exit(0); }, folder,
                                 [folder] { return platform::reportFolder(folder); }};
-    design::TarvikProgram program(services);
+    tarvik::TarvikProgram program(services);
     program.show();
     return QApplication::exec();
 }

@@ -1,21 +1,24 @@
 #include "calcform/calculation_form.h"
 
-
 #include "calcform/form2_layout.h"
-#include "design/launches.h"
-#include "design/program_icon.h"
+#include "common/launches.h"
+#include "common/outcome_message.h"
+#include "common/program_icon.h"
+#include "fields/field_table.h"
 #include "formkit/access.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
 namespace calcform {
 
+namespace form2 = fields::form2;
+
 CalculationForm::CalculationForm(formkit::Forms& forms, platform::Services& services,
                                  QWidget* parent)
     : QWidget(parent), forms_(forms), services_(services) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Tarvik"));
-    setWindowIcon(design::programIcon());
+    setWindowIcon(common::programIcon());
     setFixedSize(formkit::toPixels(kFormWidthTwips), formkit::toPixels(kFormHeightTwips));
     platform::makeFixedDialogFrame(*this);
 
@@ -30,17 +33,17 @@ void CalculationForm::DisableXbutton() { platform::removeCloseCommand(*this); }
 void CalculationForm::load() {
     DisableXbutton();
     // Selecting "перегон" raises its event, which applies the haul rule to Text7.
-    forms_.apply({fields::setSelected("Form2.Option2", true)});
+    forms_.apply({fields::setSelected(form2::kHaul, true)});
     forms_.apply({
-        fields::setEnabled("Form2.Command3", false),
-        fields::setEnabled("Form2.Command5", false),
-        fields::setSelected("Form2.Option3", true),
-        fields::setSelected("Form2.Option15", true),
+        fields::setEnabled(form2::kWithMessengerButton, false),
+        fields::setEnabled(form2::kCheckButton, false),
+        fields::setSelected(form2::kReportAsDoc, true),
+        fields::setSelected(form2::kDesktopCalculator, true),
     });
 }
 
 void CalculationForm::calculate(Calculation calculation) {
-    forms_.apply(calculation(forms_), services_.messages);
+    common::applyOutcome(forms_, calculation(forms_), services_.messages);
 }
 
 void CalculationForm::selectLocation(Location location) {
@@ -48,10 +51,10 @@ void CalculationForm::selectLocation(Location location) {
 }
 
 void CalculationForm::startCalculator() {
-    design::startCalculator(services_, forms_.selected("Form2.Option15"));
+    common::startCalculator(services_, forms_.selected(form2::kDesktopCalculator));
 }
 
-void CalculationForm::openHelp() { design::openHelp(services_); }
+void CalculationForm::openHelp() { common::openHelp(services_); }
 
 void CalculationForm::goBack() {
     hide();

@@ -1,17 +1,20 @@
 #include "calcform/calculation_form.h"
 #include "calcform/report.h"
 #include "calcform/report_file.h"
+#include "fields/field_table.h"
 #include "formkit/access.h"
 #include "platform/services.h"
 #include "platform/shell.h"
 
 namespace calcform {
 
+namespace form2 = fields::form2;
+
 // "отчет": the report of what both forms show, as "tarvik.txt" with the text
 // option or "tarvik.doc" with the document option, then opened by the desktop.
 void CalculationForm::writeReport() {
-    const QString fileName = forms_.selected("Form2.Option4") ? QStringLiteral("tarvik.txt")
-                                                              : QStringLiteral("tarvik.doc");
+    const QString fileName = forms_.selected(form2::kReportAsText) ? QStringLiteral("tarvik.txt")
+                                                                   : QStringLiteral("tarvik.doc");
     const QString folder =
         services_.reportFolder ? services_.reportFolder() : services_.programFolder;
     const QString path = platform::inFolder(folder, fileName);

@@ -14,7 +14,10 @@ QString openFailure(const QString& path) {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists()) return QStringLiteral("папка не найдена");
+    if (!folder.isDir()) return QStringLiteral("на месте папки находится файл");
     if (file.isDir()) return QStringLiteral("в папке есть папка с тем же именем");
+    if (file.isSymLink() && !file.exists())
+        return QStringLiteral("файл является ссылкой на несуществующий файл");
     if (folder.isWritable() && file.exists() && !file.isWritable())
         return QStringLiteral("файл защищен от записи");
     return QStringLiteral("в папку нельзя записать файл (нет прав или она только для чтения)");

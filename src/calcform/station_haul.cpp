@@ -2,7 +2,12 @@
 
 #include <array>
 
+#include "fields/field_table.h"
+
 namespace calcform {
+
+namespace form1 = fields::form1;
+namespace form2 = fields::form2;
 
 namespace {
 
@@ -32,9 +37,9 @@ std::string_view heightAllowance(Location location, std::string_view wireCount) 
 }
 
 fields::Writes onLocationSelected(Location location, const fields::Reader& forms) {
-    const std::string_view text = heightAllowance(location, forms.text("Form1.Combo3"));
+    const std::string_view text = heightAllowance(location, forms.text(form1::kContactWires));
     if (text.empty()) return {};
-    return {fields::setText("Form2.Text7", std::string(text))};
+    return {fields::setText(form2::kAllowedRise, std::string(text))};
 }
 
 }  // namespace calcform

@@ -2,28 +2,25 @@
 #include <string>
 
 #include "design/catalogues.h"
-#include "design/field_messages.h"
 #include "design/outcomes.h"
 #include "design/selection_handlers.h"
+#include "fields/failure_text.h"
+#include "fields/field_table.h"
+#include "fields/reading.h"
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
 
 namespace design {
 
+namespace form1 = fields::form1;
+
 using fields::Outcome;
+using fields::readCurrency;
 using fields::Reader;
 
 namespace {
 
-numeric::Currency readCurrency(const Reader& form, const char* control) {
-    try {
-        return numeric::TextToCurrency(form.text(control));
-    } catch (const numeric::Failure& failure) {
-        throw failure.inField(control);
-    }
-}
-
-Outcome dragCoefficient(const Reader& form, const char* list, const char* field) {
+Outcome dragCoefficient(const Reader& form, fields::ControlName list, fields::ControlName field) {
     const std::string row = form.text(list);
     const auto found = std::ranges::find(kDragRows, row, &DragRow::row);
     if (found == kDragRows.end() || found->value.empty()) return {};
@@ -33,14 +30,14 @@ Outcome dragCoefficient(const Reader& form, const char* list, const char* field)
 }  // namespace
 
 Outcome onCoefficientPicked(const Reader& form) {
-    const std::string k = form.text("Form1.Combo1");
+    const std::string k = form.text(form1::kWindCoefficient);
     const auto tip = std::ranges::find(kTerrainTips, k, &TextTip::text);
     const auto speeds = std::ranges::find(kWindSpeeds, k, &WindSpeedRow::coefficient);
     if (tip == kTerrainTips.end() || speeds == kWindSpeeds.end()) return {};
     return writing({
-        fields::setToolTip("Form1.Combo1", str(tip->tip)),
-        fields::setText("Form1.V", numeric::IntegerToText(speeds->speeds.front())),
-        fields::setText("Form1.Combo2", str(kWindRegions.front())),
+        fields::setToolTip(form1::kWindCoefficient, str(tip->tip)),
+        fields::setText(form1::kWindSpeed, numeric::IntegerToText(speeds->speeds.front())),
+        fields::setText(form1::kWindRegion, str(kWindRegions.front())),
     });
 }
 
@@ -48,10 +45,10 @@ Outcome onWindRegionPicked(const Reader& form) {
     numeric::Currency k;
     numeric::Currency region;
     try {
-        k = readCurrency(form, "Form1.Combo1");
-        region = readCurrency(form, "Form1.Combo2");
+        k = readCurrency(form, form1::kWindCoefficient);
+        region = readCurrency(form, form1::kWindRegion);
     } catch (const numeric::Failure& failure) {
-        return refusing(failureMessage(failure));
+        return refusing(fields::failureText(failure, form));
     }
     numeric::Currency speed;
     const auto row = std::ranges::find(kWindSpeeds, k, &WindSpeedRow::k);
@@ -62,81 +59,82 @@ Outcome onWindRegionPicked(const Reader& form) {
             }
         }
     }
-    return writing({fields::setText("Form1.V", numeric::CurrencyToText(speed))});
+    return writing({fields::setText(form1::kWindSpeed, numeric::CurrencyToText(speed))});
 }
 
 Outcome onContactWireCountPicked(const Reader& form) {
-    return writing({fields::setText("Form1.Label25", form.text("Form1.Combo3"))});
+    return writing({fields::setText(form1::kWireCountShown, form.text(form1::kContactWires))});
 }
 
 Outcome onConstructiveHeightPicked(const Reader& form) {
-    const std::string height = form.text("Form1.Combo4");
+    const std::string height = form.text(form1::kStructuralHeight);
     const auto found = std::ranges::find(kConstructiveHeights, height, &TextTip::text);
     if (found == kConstructiveHeights.end()) return {};
-    return writing({fields::setToolTip("Form1.Combo4", str(found->tip))});
+    return writing({fields::setToolTip(form1::kStructuralHeight, str(found->tip))});
 }
 
 Outcome onWirePicked(const Reader& form) {
     numeric::Currency share;
     try {
-        share = readCurrency(form, "Form1.Text18");
+        share = readCurrency(form, form1::kTensionShare);
     } catch (const numeric::Failure& failure) {
-        return refusing(failureMessage(failure));
+        return refusing(fields::failureText(failure, form));
     }
-    const std::string name = form.text("Form1.List1");
-    Outcome outcome = writing({fields::setText("Form1.Label23", "+")});
+    const std::string name = form.text(form1::kWireList);
+    Outcome outcome = writing({fields::setText(form1::kWirePlus, "+")});
     fields::Writes& writes = outcome.writes;
     numeric::Currency windTension;
 
     const auto wire = std::ranges::find(kWires, name, &WireRow::name);
     if (wire != kWires.end() && wire->kind == WireKind::ContactWire) {
-        writes.push_back(fields::setText("Form1.Text1", str(wire->size)));
-        writes.push_back(fields::setText("Form1.Text2", str(wire->weight)));
-        writes.push_back(fields::setText("Form1.Text3", str(wire->tension)));
-        writes.push_back(fields::setText("Form1.Text19", str(wire->width)));
-        writes.push_back(fields::setText("Form1.Label22", name));
+        writes.push_back(fields::setText(form1::kContactHeight, str(wire->size)));
+        writes.push_back(fields::setText(form1::kContactWeight, str(wire->weight)));
+        writes.push_back(fields::setText(form1::kContactTension, str(wire->tension)));
+        writes.push_back(fields::setText(form1::kContactWidth, str(wire->width)));
+        writes.push_back(fields::setText(form1::kContactWireName, name));
     } else if (wire != kWires.end() && wire->kind == WireKind::Messenger) {
-        writes.push_back(fields::setText("Form1.Text4", str(wire->size)));
-        writes.push_back(fields::setText("Form1.Text5", str(wire->weight)));
-        writes.push_back(fields::setText("Form1.Label24", name));
+        writes.push_back(fields::setText(form1::kMessengerDiameter, str(wire->size)));
+        writes.push_back(fields::setText(form1::kMessengerWeight, str(wire->weight)));
+        writes.push_back(fields::setText(form1::kMessengerName, name));
         const auto tension = std::ranges::find(kMessengerTensions, name, &MessengerTension::name);
-        if (form.selected("Form1.Option11")) {
-            writes.push_back(fields::setText("Form1.Text6", str(tension->compensated)));
+        if (form.selected(form1::kCompensated)) {
+            writes.push_back(fields::setText(form1::kMessengerTension, str(tension->compensated)));
         }
-        if (form.selected("Form1.Option12")) {
-            writes.push_back(fields::setText("Form1.Text6", str(tension->semiCompensated)));
+        if (form.selected(form1::kSemiCompensated)) {
+            writes.push_back(
+                fields::setText(form1::kMessengerTension, str(tension->semiCompensated)));
             windTension = share * tension->maxTension;
         }
     }
-    writes.push_back(fields::setText("Form1.Text14", numeric::CurrencyToText(windTension)));
+    writes.push_back(fields::setText(form1::kTensionInWind, numeric::CurrencyToText(windTension)));
     return outcome;
 }
 
 Outcome onSupportDeflectionPicked(const Reader& form) {
-    const std::string row = form.text("Form1.List2");
+    const std::string row = form.text(form1::kDeflectionList);
     const auto found = std::ranges::find(kSupportDeflections, row, &SupportDeflection::row);
     if (found == kSupportDeflections.end()) return {};
     return writing({
-        fields::setText("Form1.Text9", str(found->atContactWire)),
-        fields::setText("Form1.Text10", str(found->atMessenger)),
+        fields::setText(form1::kContactDeflection, str(found->atContactWire)),
+        fields::setText(form1::kMessengerDeflection, str(found->atMessenger)),
     });
 }
 
 Outcome onContactWireDragPicked(const Reader& form) {
-    return dragCoefficient(form, "Form1.List3", "Form1.Text15");
+    return dragCoefficient(form, form1::kContactDragList, form1::kContactDrag);
 }
 
 Outcome onMessengerDragPicked(const Reader& form) {
-    return dragCoefficient(form, "Form1.List4", "Form1.Text13");
+    return dragCoefficient(form, form1::kMessengerDragList, form1::kMessengerDrag);
 }
 
 Outcome onTensionSharePicked(const Reader& form) {
-    const std::string row = form.text("Form1.List5");
+    const std::string row = form.text(form1::kTensionShareList);
     const auto found = std::ranges::find(kTensionFractions, row, &TensionFraction::row);
     if (found == kTensionFractions.end() || found->share.empty()) return {};
     return writing({
-        fields::setText("Form1.Text17", str(found->percent)),
-        fields::setText("Form1.Text18", str(found->share)),
+        fields::setText(form1::kTensionPercent, str(found->percent)),
+        fields::setText(form1::kTensionShare, str(found->share)),
     });
 }
 

@@ -1,6 +1,10 @@
 #include "design/catalogues.h"
 
+#include "fields/field_table.h"
+
 namespace design {
+
+namespace form1 = fields::form1;
 
 namespace {
 constexpr numeric::Currency coefficient(std::int64_t hundredths) {
@@ -98,22 +102,22 @@ constexpr std::array<TensionFraction, 8> kTensionFractions = {{
 }};
 
 constexpr std::array<InsulatorHeight, 4> kInsulatorHeights = {{
-    {"Form1.Option3", "изол.конс", "0,16"},
-    {"Form1.Option4", "2",         "0,56"},
-    {"Form1.Option5", "3",         "0,73"},
-    {"Form1.Option6", "4",         "0,9"},
+    {form1::kConsoleInsulator, "изол.конс", "0,16"},
+    {form1::kTwoInsulators, "2",         "0,56"},
+    {form1::kThreeInsulators, "3",         "0,73"},
+    {form1::kFourInsulators, "4",         "0,9"},
 }};
 
 constexpr std::array<TrackProfile, 2> kTrackProfiles = {{
     // option          caption   curve  a1     bk доп  a2
-    {"Form1.Option1", "прямая", false, "0,3", "0,5",  "-0,3"},
-    {"Form1.Option2", "кривая", true,  "0,4", "0,45", "-0,4"},
+    {form1::kStraight, "прямая", false, "0,3", "0,5",  "-0,3"},
+    {form1::kCurve, "кривая", true,  "0,4", "0,45", "-0,4"},
 }};
 
 constexpr std::array<ZigzagDirection, 2> kZigzagDirections = {{
     // option          caption  straight  curve
-    {"Form1.Option9",  "разн", "-0,3",   "-0,4"},
-    {"Form1.Option10", "одн",  "0,3",    "0,4"},
+    {form1::kZigzagsOpposite,  "разн", "-0,3",   "-0,4"},
+    {form1::kZigzagsAlike, "одн",  "0,3",    "0,4"},
 }};
 
 constexpr std::array<std::string_view, 2> kContactWireCounts = {"1", "2"};
@@ -126,9 +130,11 @@ constexpr std::array<TextTip, 4> kConstructiveHeights = {{
 }};
 
 constexpr std::array<SuspensionType, 2> kSuspensionTypes = {{
-    // option           caption  semi   Label6       Label20
-    {"Form1.Option11", "комп",  false, "К/Т, кгс",  ""},
-    {"Form1.Option12", "пол",   true,  "К/То, кгс", "Тв, кгс/м"},
+    // option                caption  semi   Label6, Label20: the captions the table of fields gives
+    {form1::kCompensated,     "комп",  false, fields::captionOf(form1::kMessengerTension),
+                                              fields::captionOf(form1::kTensionInWind)},
+    {form1::kSemiCompensated, "пол",   true,  fields::alternativeCaptionOf(form1::kMessengerTension),
+                                              fields::alternativeCaptionOf(form1::kTensionInWind)},
 }};
 // clang-format on
 

@@ -2,16 +2,20 @@
 
 #include <QScreen>
 
+#include "common/launches.h"
+#include "common/outcome_message.h"
+#include "common/program_icon.h"
 #include "design/form1_layout.h"
-#include "design/launches.h"
 #include "design/outcomes.h"
-#include "design/program_icon.h"
 #include "design/validation.h"
+#include "fields/field_table.h"
 #include "formkit/access.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
 namespace design {
+
+namespace form1 = fields::form1;
 
 namespace {
 
@@ -22,19 +26,19 @@ fields::Writes loadSettings() {
     using fields::setEnabled;
     using fields::setSelected;
     return {
-        setEnabled("Form1.Text7", false),
-        setSelected("Form1.Option1", true),
-        setSelected("Form1.Option3", true),
-        setSelected("Form1.Option7", true),
-        setSelected("Form1.Option9", true),
-        setSelected("Form1.Option11", true),
-        setSelected("Form1.Option13", true),
-        setSelected("Form1.Option15", true),
-        fields::setToolTip("Form1.Combo4", "При одном контактном проводе"),
-        fields::setVisible("Form1.List4", false),
-        setEnabled("Form1.Text14", false),
-        setEnabled("Form1.List5", false),
-        setEnabled("Form1.Text17", false),
+        setEnabled(form1::kRadius, false),
+        setSelected(form1::kStraight, true),
+        setSelected(form1::kConsoleInsulator, true),
+        setSelected(form1::kFullWind, true),
+        setSelected(form1::kZigzagsOpposite, true),
+        setSelected(form1::kCompensated, true),
+        setSelected(form1::kContactDragShown, true),
+        setSelected(form1::kDesktopCalculator, true),
+        fields::setToolTip(form1::kStructuralHeight, "При одном контактном проводе"),
+        fields::setVisible(form1::kMessengerDragList, false),
+        setEnabled(form1::kTensionInWind, false),
+        setEnabled(form1::kTensionShareList, false),
+        setEnabled(form1::kTensionPercent, false),
     };
 }
 
@@ -48,7 +52,7 @@ Form1::Form1(formkit::Forms& forms, platform::Services& services,
       showCalculationForm_(std::move(showCalculationForm)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik"));
-    setWindowIcon(programIcon());
+    setWindowIcon(common::programIcon());
     setFixedSize(formkit::toPixels(kFormWidthTwips), formkit::toPixels(kFormHeightTwips));
     platform::makeFixedDialogFrame(*this);
 
@@ -64,14 +68,14 @@ void Form1::DisableXbutton() { platform::removeCloseCommand(*this); }
 
 void Form1::load() {
     DisableXbutton();
-    forms_.apply({fields::setText("Form1.Label23", "")});
+    forms_.apply({fields::setText(form1::kWirePlus, "")});
     fillLists();
     forms_.apply(loadSettings());
 }
 
 void Form1::calculate() {
     if (const auto refusal = checkDesignData(forms_)) {
-        forms_.apply(refusing(*refusal), services_.messages);
+        common::applyOutcome(forms_, refusing(*refusal), services_.messages);
         return;
     }
     showCalculationForm_();
@@ -80,9 +84,9 @@ void Form1::calculate() {
 void Form1::exitProgram() { services_.exit(); }
 
 void Form1::startCalculator() {
-    design::startCalculator(services_, forms_.selected("Form1.Option15"));
+    common::startCalculator(services_, forms_.selected(form1::kDesktopCalculator));
 }
 
-void Form1::openHelp() { design::openHelp(services_); }
+void Form1::openHelp() { common::openHelp(services_); }
 
 }  // namespace design

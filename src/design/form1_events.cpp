@@ -1,5 +1,6 @@
 #include <QPushButton>
 
+#include "common/outcome_message.h"
 #include "design/form1.h"
 #include "design/selection_handlers.h"
 #include "formkit/access.h"
@@ -53,7 +54,7 @@ void Form1::connectSelections() {
     for (const Selection& selection : kSelections) {
         QWidget* control = findChild<QWidget*>(QString::fromLatin1(selection.control));
         const auto run = [this, handler = selection.handler] {
-            forms_.apply(handler(forms_), services_.messages);
+            common::applyOutcome(forms_, handler(forms_), services_.messages);
         };
         if (auto* combo = qobject_cast<formkit::ComboBox*>(control)) {
             connect(combo, &formkit::ComboBox::picked, this, run);

@@ -2,27 +2,14 @@
 
 #include <array>
 
-#include "formkit/control_kind.h"
-#include "formkit/layout.h"
+#include "formkit/form_builder.h"
 
 // The controls of the design-data form as a designer would draw them: one row
-// per control, in tab order, with its container and geometry in twips
-// (15 twips = 1 pixel at 96 dpi) relative to that container.
+// per control, in tab order, with its container and geometry.
 namespace design {
 
 using formkit::ControlKind;
-
-enum class Look { Plain, Bold, LargeBold };
-
-struct ControlSpec {
-    const char* name;
-    ControlKind kind;
-    const char* container;  // nullptr: the window itself
-    formkit::Twips geometry;
-    const char* caption;  // caption, or the initial text of a text box or combo box
-    Look look = Look::Plain;
-    const char* toolTip = "";
-};
+using formkit::ControlSpec;
 
 inline constexpr int kFormWidthTwips = 8925;
 inline constexpr int kFormHeightTwips = 7365;

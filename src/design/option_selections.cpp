@@ -4,8 +4,11 @@
 #include "design/catalogues.h"
 #include "design/outcomes.h"
 #include "design/selection_handlers.h"
+#include "fields/field_table.h"
 
 namespace design {
+
+namespace form1 = fields::form1;
 
 using fields::Outcome;
 using fields::Reader;
@@ -27,16 +30,17 @@ Outcome onTrackProfileSelected(const Reader& form) {
     if (profile == nullptr) return {};
     fields::Writes radius;
     if (profile->curve) {
-        radius = {fields::setEnabled("Form1.Text7", true), fields::setText("Form1.Text7", ""),
-                  fields::setFocus("Form1.Text7")};
+        radius = {fields::setEnabled(form1::kRadius, true), fields::setText(form1::kRadius, ""),
+                  fields::setFocus(form1::kRadius)};
     } else {
-        radius = {fields::setEnabled("Form1.Text7", false)};
+        radius = {fields::setEnabled(form1::kRadius, false)};
     }
     Outcome outcome = writing(std::move(radius));
-    outcome.writes.push_back(fields::setText("Form1.Text11", str(profile->zigzag1)));
-    outcome.writes.push_back(fields::setText("Form1.Text12", str(profile->maxDeflection)));
-    outcome.writes.push_back(fields::setText("Form1.Text16", str(profile->zigzag2)));
-    if (!profile->curve) outcome.writes.push_back(fields::setText("Form1.Text7", "0"));
+    outcome.writes.push_back(fields::setText(form1::kZigzag1, str(profile->zigzag1)));
+    outcome.writes.push_back(
+        fields::setText(form1::kAllowedDeflection, str(profile->maxDeflection)));
+    outcome.writes.push_back(fields::setText(form1::kZigzag2, str(profile->zigzag2)));
+    if (!profile->curve) outcome.writes.push_back(fields::setText(form1::kRadius, "0"));
     return outcome;
 }
 
@@ -45,34 +49,34 @@ Outcome onZigzagDirectionSelected(const Reader& form) {
     const TrackProfile* profile = selectedRow(form, kTrackProfiles);
     if (direction == nullptr || profile == nullptr) return {};
     const std::string_view zigzag = profile->curve ? direction->onCurve : direction->onStraight;
-    return writing({fields::setText("Form1.Text16", str(zigzag))});
+    return writing({fields::setText(form1::kZigzag2, str(zigzag))});
 }
 
 Outcome onSuspensionTypeSelected(const Reader& form) {
     const SuspensionType* type = selectedRow(form, kSuspensionTypes);
     if (type == nullptr) return {};
     return writing({
-        fields::setText("Form1.Label6", str(type->tensionCaption)),
-        fields::setText("Form1.Label20", str(type->windTensionCaption)),
-        fields::setEnabled("Form1.Text14", type->semiCompensated),
-        fields::setEnabled("Form1.List5", type->semiCompensated),
-        fields::setEnabled("Form1.Text17", type->semiCompensated),
+        fields::setText(form1::kTensionCaption, str(type->tensionCaption)),
+        fields::setText(form1::kWindTensionCaption, str(type->windTensionCaption)),
+        fields::setEnabled(form1::kTensionInWind, type->semiCompensated),
+        fields::setEnabled(form1::kTensionShareList, type->semiCompensated),
+        fields::setEnabled(form1::kTensionPercent, type->semiCompensated),
     });
 }
 
 Outcome onDragListSelected(const Reader& form) {
-    const bool contactWire = form.selected("Form1.Option13");
-    if (!contactWire && !form.selected("Form1.Option14")) return {};
+    const bool contactWire = form.selected(form1::kContactDragShown);
+    if (!contactWire && !form.selected(form1::kMessengerDragShown)) return {};
     return writing({
-        fields::setVisible("Form1.List3", contactWire),
-        fields::setVisible("Form1.List4", !contactWire),
+        fields::setVisible(form1::kContactDragList, contactWire),
+        fields::setVisible(form1::kMessengerDragList, !contactWire),
     });
 }
 
 Outcome onInsulatorsSelected(const Reader& form) {
     const InsulatorHeight* insulators = selectedRow(form, kInsulatorHeights);
     if (insulators == nullptr) return {};
-    return writing({fields::setText("Form1.Text8", str(insulators->height))});
+    return writing({fields::setText(form1::kInsulatorHeight, str(insulators->height))});
 }
 
 }  // namespace design

@@ -3,7 +3,7 @@
 #include "fields/fields.h"
 
 // The selection handlers of the design-data form. Each reads the design
-// fields it needs ("Form1.Combo1", "Form1.Option11", ...) at the moment its
+// fields it needs (form1::kWindCoefficient, form1::kCompensated, ...) at the moment its
 // event is raised and answers with the writes to apply in order. A text that
 // matches no catalogue entry answers with no writes; only the wind speed
 // lookup can fail (a typed coefficient or region that is no number), with a

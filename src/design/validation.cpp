@@ -4,18 +4,24 @@
 #include <array>
 #include <string_view>
 
+#include "fields/field_table.h"
+
 namespace design {
+
+namespace form1 = fields::form1;
 
 namespace {
 
 constexpr std::array<std::string_view, 10> kRequiredFields = {
-    "Form1.Text1", "Form1.Text2", "Form1.Text3",  "Form1.Text4",  "Form1.Text5",
-    "Form1.Text6", "Form1.Text9", "Form1.Text10", "Form1.Text15", "Form1.Text13",
+    form1::kContactHeight,     form1::kContactWeight,       form1::kContactTension,
+    form1::kMessengerDiameter, form1::kMessengerWeight,     form1::kMessengerTension,
+    form1::kContactDeflection, form1::kMessengerDeflection, form1::kContactDrag,
+    form1::kMessengerDrag,
 };
 
 // An empty radius would only fail later in the calculations, so it is refused here too.
 bool radiusSet(const fields::Reader& form) {
-    const std::string radius = form.text("Form1.Text7");
+    const std::string radius = form.text(form1::kRadius);
     return !radius.empty() && radius != "0";
 }
 
@@ -24,8 +30,8 @@ bool radiusSet(const fields::Reader& form) {
 std::optional<std::string> checkDesignData(const fields::Reader& form) {
     const bool complete = std::ranges::none_of(
         kRequiredFields, [&form](std::string_view field) { return form.text(field).empty(); });
-    const bool straight = form.selected("Form1.Option1");
-    const bool curve = form.selected("Form1.Option2");
+    const bool straight = form.selected(form1::kStraight);
+    const bool curve = form.selected(form1::kCurve);
     if (complete && (straight || (curve && radiusSet(form)))) return std::nullopt;
     return kIncompleteDataMessage;
 }

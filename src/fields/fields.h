@@ -8,14 +8,14 @@
 // The vocabulary between the forms and the logic behind them. The widgets are
 // the one store of state: a handler or a calculation reads what it needs by
 // control name through a Reader and answers with a list of Writes, which the
-// form applies in order. Control names carry their form: "Form1.Text7",
-// "Form2.Text13". Texts are UTF-8.
+// form applies in order. Control names carry their form: Form1.Text7,
+// Form2.Text13; the names are the constants of fields/field_table.h. Texts are UTF-8.
 namespace fields {
 
 enum class Property {
-    Text,      // text of a text box or combo box, caption of a label, button or frame
-    Enabled,   // "1" or "0"; a disabled text box also takes the disabled background
-    Visible,   // "1" or "0"
+    Text,     // text of a text box or combo box, caption of a label, button or frame
+    Enabled,  // "1" or "0"; a disabled text box also takes the disabled background
+    Visible,  // "1" or "0"
     ToolTip,
     Selected,  // an option button: "1" selects it (and raises its event), "0" clears it
     Focus,     // the control receives the keyboard focus; the value is unused
@@ -31,12 +31,12 @@ struct Write {
 
 using Writes = std::vector<Write>;
 
-Write setText(std::string control, std::string text);
-Write setEnabled(std::string control, bool enabled);
-Write setVisible(std::string control, bool visible);
-Write setToolTip(std::string control, std::string tip);
-Write setSelected(std::string control, bool selected);
-Write setFocus(std::string control);
+Write setText(std::string_view control, std::string text);
+Write setEnabled(std::string_view control, bool enabled);
+Write setVisible(std::string_view control, bool visible);
+Write setToolTip(std::string_view control, std::string tip);
+Write setSelected(std::string_view control, bool selected);
+Write setFocus(std::string_view control);
 
 // What a handler or calculation leaves behind: the writes to apply, in order,
 // and then, if set, a message for the user ("сообщение" box with the

@@ -9,10 +9,6 @@
 
 #include "fields/fields.h"
 
-namespace platform {
-class Messages;
-}
-
 // Name-based access to the controls of a program's windows. A window's object
 // name is its form name ("Form1"); a control's object name is its control name
 // ("Text7"), unique within its window.
@@ -38,7 +34,7 @@ void setFieldEnabled(QWidget& control, bool enabled);
 void applyWrite(QWidget& control, const fields::Write& write);
 
 // The windows of one program, as a Reader over qualified control names
-// ("Form1.Text7"). With a default form, a name without a prefix means a
+// (Form1.Text7). With a default form, a name without a prefix means a
 // control of that form (Numrik: "txtExpression").
 class Forms : public fields::Reader {
 public:
@@ -53,9 +49,7 @@ public:
     bool selected(std::string_view control) const override;
 
     // Applies the writes in order (a write to an unknown control is a
-    // programming error and asserts), then shows the message, if any, in a
-    // box titled "сообщение" with the information icon.
-    void apply(const fields::Outcome& outcome, platform::Messages& messages) const;
+    // programming error and asserts).
     void apply(const fields::Writes& writes) const;
 
 private:

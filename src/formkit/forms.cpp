@@ -1,17 +1,9 @@
 #include <QAbstractButton>
 
 #include "formkit/access.h"
-#include "platform/messages.h"
+#include "formkit/layout.h"
 
 namespace formkit {
-
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 Forms::Forms(QString defaultForm) : defaultForm_(std::move(defaultForm)) {}
 
@@ -24,7 +16,7 @@ QWidget* Forms::form(const QString& name) const {
     return nullptr;
 }
 
-// "Form1.Text7" names a control of Form1; a name without a dot ("Text2(4)")
+// Form1.Text7 names a control of Form1; a name without a dot (Text2(4))
 // one of the default form.
 QWidget* Forms::control(std::string_view qualifiedName) const {
     const QString name = toQString(qualifiedName);
@@ -56,13 +48,6 @@ void Forms::apply(const fields::Writes& writes) const {
         }
         applyWrite(*widget, write);
     }
-}
-
-void Forms::apply(const fields::Outcome& outcome, platform::Messages& messages) const {
-    apply(outcome.writes);
-    if (outcome.message)
-        messages.show(QStringLiteral("сообщение"), QString::fromStdString(*outcome.message),
-                      platform::MessageIcon::Information);
 }
 
 }  // namespace formkit

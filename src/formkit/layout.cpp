@@ -7,13 +7,9 @@
 
 namespace formkit {
 
-namespace {
-
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-}  // namespace
 
 QRect toPixels(const Twips& twips) {
     return {toPixels(twips.left), toPixels(twips.top), toPixels(twips.width),

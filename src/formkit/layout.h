@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ class QWidget;
 // as a designer drew them: geometry in twips, the classic interface font, the
 // groups of option buttons and the tab order.
 namespace formkit {
+
+// A UTF-8 text of the logic as the text of a control.
+QString toQString(std::string_view text);
 
 // A control's place and size in twips, relative to its container.
 struct Twips {

@@ -181,12 +181,15 @@ std::optional<std::int64_t> plainTenThousandths(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
-// The ten-thousandths of any number text; nullopt for one that is no number or lies beyond
-// the Currency range.
+// The ten-thousandths of any number text; nullopt for one that is no number. A number
+// beyond the Currency range throws the range failure.
 std::optional<std::int64_t> anyTenThousandths(std::string_view text) {
     DigitBuffer buffer(text);
     const auto number = parseDecimal(text, buffer);
-    return number ? tenThousandths(*number) : std::nullopt;
+    if (!number) return std::nullopt;
+    const auto raw = tenThousandths(*number);
+    if (!raw) throw Failure::outOfRange(std::string(text));
+    return raw;
 }
 
 // A positive finite double rounded to 15 significant digits: value = d,ddd × 10^exponent,

@@ -17,8 +17,8 @@
 namespace numeric {
 
 // Parses the decimal digits exactly (never through a double); a fifth and
-// further decimals round half to even. Throws Conversion, also for a number
-// beyond the Currency range.
+// further decimals round half to even. Throws Conversion; a number beyond the
+// Currency range throws it as Failure::outOfRange.
 Currency TextToCurrency(std::string_view text);
 
 // The double nearest to the text. Throws Conversion for a text that is no

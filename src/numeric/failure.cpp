@@ -10,7 +10,12 @@ bool isBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-std::string conversionMessage(const std::string& field, const std::string& text) {
+std::string conversionMessage(const std::string& field, const std::string& text, bool outOfRange) {
+    if (outOfRange) {
+        return field.empty()
+                   ? "число \"" + text + "\" вне допустимого диапазона"
+                   : "в поле «" + field + "» число вне допустимого диапазона: \"" + text + "\"";
+    }
     if (field.empty()) {
         return isBlank(text) ? std::string("число не задано")
                              : "текст \"" + text + "\" не является числом";
@@ -38,6 +43,11 @@ Failure Failure::conversion(std::string text, std::string field) {
                    std::move(text));
 }
 
+Failure Failure::outOfRange(std::string text, std::string field) {
+    return Failure(FailureKind::Conversion, ArithmeticError::CurrencyRange, std::move(field),
+                   std::move(text));
+}
+
 Failure Failure::arithmetic(ArithmeticError error, std::string operation) {
     return Failure(FailureKind::Arithmetic, error, std::move(operation), {});
 }
@@ -48,7 +58,7 @@ Failure Failure::inField(std::string field) const {
 }
 
 std::string Failure::message() const {
-    return kind_ == FailureKind::Conversion ? conversionMessage(subject_, text_)
+    return kind_ == FailureKind::Conversion ? conversionMessage(subject_, text_, outOfRange())
                                             : arithmeticMessage(error_, subject_);
 }
 

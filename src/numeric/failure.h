@@ -24,11 +24,17 @@ enum class ArithmeticError {
 class Failure : public std::exception {
 public:
     static Failure conversion(std::string text, std::string field = {});
+    // A conversion of a number text whose value lies beyond the Currency range.
+    static Failure outOfRange(std::string text, std::string field = {});
     static Failure arithmetic(ArithmeticError error, std::string operation);
 
     FailureKind kind() const noexcept { return kind_; }
     ArithmeticError error() const noexcept { return error_; }
     const std::string& subject() const noexcept { return subject_; }
+    // A conversion failure of a text that is a number, but one beyond the range.
+    bool outOfRange() const noexcept {
+        return kind_ == FailureKind::Conversion && error_ == ArithmeticError::CurrencyRange;
+    }
     // The text that could not be converted (conversion failures only).
     const std::string& text() const noexcept { return text_; }
 

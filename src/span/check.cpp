@@ -1,24 +1,16 @@
-#include <string>
-
 #include "numeric/checked.h"
+#include "span/chain.h"
 #include "span/evaluation.h"
-#include "span/span.h"
 
 namespace span {
 
-namespace {
-
 using numeric::Add;
-using numeric::CurrencyToText;
 using numeric::DoubleToCurrency;
 using numeric::Multiply;
 using numeric::Power;
 using numeric::SquareRoot;
 
-// L, the positive root of L² + A·L − B = 0, from the coefficients as they stand in the fields.
-Currency clearanceSpan(const fields::Reader& forms) {
-    const Currency a = readCurrency(forms, "Form2.Text8");
-    const Currency b = readCurrency(forms, "Form2.Text9");
+Currency clearanceSpan(Currency a, Currency b) {
     const Currency q = computing("A^2×0,25 (коэф A)", [&] {
         return DoubleToCurrency(Multiply(Power(asDouble(a), 2), 0.25));
     });
@@ -28,31 +20,16 @@ Currency clearanceSpan(const fields::Reader& forms) {
                      [&] { return DoubleToCurrency(Add(Multiply(asDouble(a), -0.5), root)); });
 }
 
-// Names the smaller span by its field's text; equal spans name the common value.
-std::string recommendation(const std::string& withMessengerText, Currency withMessenger,
-                           const std::string& clearanceText, Currency clearance) {
-    const std::string& named = withMessenger < clearance ? withMessengerText : clearanceText;
-    return "Выбрать " + named + "м но не более 75м при 2-х к/пр и 70м при 1-ом";
-}
-
-}  // namespace
-
-fields::Outcome check(const fields::Reader& forms) {
-    return reportingFailure([&]() -> fields::Outcome {
-        const Currency clearance = clearanceSpan(forms);
-        const std::string clearanceText = CurrencyToText(clearance);
-        fields::Outcome outcome = succeeded({fields::setText("Form2.Text10", clearanceText)});
-        try {
-            const std::string withMessengerText = forms.text("Form2.Text22");
-            const Currency withMessenger = currencyOf(withMessengerText, "Form2.Text22");
-            outcome.writes.push_back(fields::setText(
-                "Form2.Label11",
-                recommendation(withMessengerText, withMessenger, clearanceText, clearance)));
-        } catch (const numeric::Failure& failure) {
-            outcome.message = failureText(failure);
-        }
-        return outcome;
-    });
+ChainResults runChain(const Design& design) {
+    ChainResults results;
+    results.preliminary = preliminary(design);
+    results.withMessenger = withMessenger(design, results.preliminary);
+    results.ice = iceLoads(design);
+    results.clearanceSpan = clearanceSpan(results.ice.a, results.ice.b);
+    results.recommended = results.withMessenger.spanWith < results.clearanceSpan
+                              ? results.withMessenger.spanWith
+                              : results.clearanceSpan;
+    return results;
 }
 
 }  // namespace span

@@ -4,7 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "fields/failure_text.h"
+#include "fields/field_table.h"
 #include "fields/fields.h"
+#include "fields/reading.h"
 #include "numeric/conversions.h"
 #include "numeric/currency.h"
 #include "numeric/failure.h"
@@ -15,13 +18,17 @@
 namespace span {
 
 using numeric::Currency;
+namespace form1 = fields::form1;
+namespace form2 = fields::form2;
 
 inline double asDouble(Currency value) noexcept { return numeric::CurrencyToDouble(value); }
 
-// The field's text as Currency. Throws Failure(Conversion) naming the control.
-Currency readCurrency(const fields::Reader& forms, std::string_view control);
-// The same for a text already read from the control.
-Currency currencyOf(std::string_view text, std::string_view control);
+// 10^-3 of the formulas: the double that Power(10, -3) gives, bit for bit (a test shows it),
+// without the call.
+inline constexpr double kThousandth = 1e-3;
+
+using fields::currencyOf;
+using fields::readCurrency;
 
 // Runs one step of a formula. An arithmetic failure inside it is rethrown
 // under `operation`, a short Russian description of the step.
@@ -35,9 +42,7 @@ auto computing(const char* operation, Step&& step) -> decltype(step()) {
     }
 }
 
-// The Russian message for the user: which field holds no number, by the
-// caption beside it, or which step of the calculation failed and why.
-std::string failureText(const numeric::Failure& failure);
+using fields::failureText;
 
 // A calculation that reached its end: its writes and no message.
 inline fields::Outcome succeeded(fields::Writes writes) {
@@ -46,11 +51,11 @@ inline fields::Outcome succeeded(fields::Writes writes) {
 
 // Runs a calculation; its first failure becomes an Outcome without writes.
 template <typename Calculation>
-fields::Outcome reportingFailure(Calculation&& calculation) {
+fields::Outcome reportingFailure(const fields::Reader& forms, Calculation&& calculation) {
     try {
         return calculation();
     } catch (const numeric::Failure& failure) {
-        return {{}, failureText(failure)};
+        return {{}, failureText(failure, forms)};
     }
 }
 

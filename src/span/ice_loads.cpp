@@ -1,106 +1,73 @@
 #include "numeric/checked.h"
+#include "span/chain.h"
 #include "span/evaluation.h"
-#include "span/span.h"
 
 namespace span {
 
 namespace {
 
 using numeric::Add;
-using numeric::CurrencyToText;
 using numeric::Divide;
 using numeric::DoubleToCurrency;
 using numeric::Multiply;
 using numeric::Power;
 
-// In the order in which they are read.
-struct Inputs {
-    Currency iceWall;            // bг, mm
-    Currency messengerDiameter;  // dн, mm
-    Currency contactHeight;      // height of the contact wire's section, mm
-    Currency contactWidth;       // its width, mm
-    Currency dropperDistance;    // c, m
-    Currency allowedRise;        // h1доп, m
-    Currency wireTension;        // K
-    Currency messengerTension;   // T
-    Currency wires;              // n
-};
-
-Inputs readInputs(const fields::Reader& forms) {
-    // Braced initialisers run in order, so the first failing field is the first in the table.
-    return {
-        .iceWall = readCurrency(forms, "Form2.Text2"),
-        .messengerDiameter = readCurrency(forms, "Form1.Text4"),
-        .contactHeight = readCurrency(forms, "Form1.Text1"),
-        .contactWidth = readCurrency(forms, "Form1.Text19"),
-        .dropperDistance = readCurrency(forms, "Form2.Text6"),
-        .allowedRise = readCurrency(forms, "Form2.Text7"),
-        .wireTension = readCurrency(forms, "Form1.Text3"),
-        .messengerTension = readCurrency(forms, "Form1.Text6"),
-        .wires = readCurrency(forms, "Form1.Combo3"),
-    };
-}
-
 // Ice on the messenger: 10^-3×((bг×2,826)×(dн + bг)), unrounded.
-double messengerIce(const Inputs& in) {
+double messengerIce(const Design& in) {
     return computing("10^-3×bг×2,826×(dн + bг) (гололед на н/тр)", [&] {
-        return Multiply(Power(10, -3), Multiply(Multiply(asDouble(in.iceWall), 2.826),
-                                                asDouble(in.messengerDiameter + in.iceWall)));
+        return Multiply(kThousandth, Multiply(Multiply(asDouble(in.iceWall), 2.826),
+                                              asDouble(in.messengerDiameter + in.iceWall)));
     });
 }
 
 // Ice on one contact wire: half the wall on the mean diameter of the section, unrounded.
-double contactIce(const Inputs& in) {
+double contactIce(const Design& in) {
     return computing("10^-3×(bг×0,5)×2,826×(bг×0,5 + dk) (гололед на к/пр)", [&] {
         const double wall = Multiply(asDouble(in.iceWall), 0.5);
         const double meanDiameter = Divide(asDouble(in.contactHeight + in.contactWidth), 2);
-        return Multiply(Power(10, -3), Multiply(Multiply(wall, 2.826), Add(wall, meanDiameter)));
+        return Multiply(kThousandth, Multiply(Multiply(wall, 2.826), Add(wall, meanDiameter)));
     });
 }
 
 }  // namespace
 
-fields::Outcome iceLoads(const fields::Reader& forms) {
-    return reportingFailure([&]() -> fields::Outcome {
-        const Inputs in = readInputs(forms);
-        const Currency& c = in.dropperDistance;
-        const Currency& n = in.wires;
-        const Currency& K = in.wireTension;
-        const Currency& T = in.messengerTension;
+IceResults iceLoads(const Design& in) {
+    const Currency& c = in.dropperDistance;
+    const Currency& n = in.wires;
+    const Currency& K = in.contactTension;
+    const Currency& T = in.messengerTension;
 
-        const double onMessenger = messengerIce(in);
-        const double onContact = contactIce(in);
-        const double total = computing("Gн + Gk (полная нагрузка от гололеда)",
-                                       [&] { return Add(onMessenger, onContact); });
-        const Currency messengerShown =
-            computing("gн (гололед на н/тр)", [&] { return DoubleToCurrency(onMessenger); });
-        const Currency contactShown =
-            computing("gk (гололед на к/пр)", [&] { return DoubleToCurrency(onContact); });
-        const Currency totalShown =
-            computing("g (полная нагрузка от гололеда)", [&] { return DoubleToCurrency(total); });
+    const double onMessenger = messengerIce(in);
+    const double onContact = contactIce(in);
+    const double total = computing("Gн + Gk (полная нагрузка от гололеда)",
+                                   [&] { return Add(onMessenger, onContact); });
+    const Currency messengerShown =
+        computing("gн (гололед на н/тр)", [&] { return DoubleToCurrency(onMessenger); });
+    const Currency contactShown =
+        computing("gk (гололед на к/пр)", [&] { return DoubleToCurrency(onContact); });
+    const Currency totalShown =
+        computing("g (полная нагрузка от гололеда)", [&] { return DoubleToCurrency(total); });
 
-        const Currency a = computing("A = 4·c·n·K/T (натяжение н/тр T)", [&] {
-            return DoubleToCurrency(Divide(asDouble(((c * 4) * n) * K), asDouble(T)));
-        });
-        const double q =
-            computing("8·(T + n·K)·h1доп/(Gн + Gk) (полная нагрузка от гололеда)",
-                      [&] { return Divide(asDouble(((T + n * K) * 8) * in.allowedRise), total); });
-        const Currency b = computing("B = 4·c^2·n·K/T + Q (натяжение н/тр T)", [&] {
-            const double perTension = Divide(
-                Multiply(asDouble(K), Multiply(asDouble(n), Multiply(4, Power(asDouble(c), 2)))),
-                asDouble(T));
-            return DoubleToCurrency(Add(perTension, q));
-        });
-
-        return succeeded({
-            fields::setText("Form2.Text3", CurrencyToText(messengerShown)),
-            fields::setText("Form2.Text4", CurrencyToText(contactShown)),
-            fields::setText("Form2.Text5", CurrencyToText(totalShown)),
-            fields::setText("Form2.Text8", CurrencyToText(a)),
-            fields::setText("Form2.Text9", CurrencyToText(b)),
-            fields::setEnabled("Form2.Command5", true),
-        });
+    const Currency a = computing("A = 4·c·n·K/T (натяжение н/тр T)", [&] {
+        return DoubleToCurrency(Divide(asDouble(((c * 4) * n) * K), asDouble(T)));
     });
+    const double q = computing("8·(T + n·K)·h1доп/(Gн + Gk) (полная нагрузка от гололеда)", [&] {
+        return Divide(asDouble(((T + n * K) * 8) * in.allowedRise), total);
+    });
+    const Currency b = computing("B = 4·c^2·n·K/T + Q (натяжение н/тр T)", [&] {
+        const double perTension =
+            Divide(Multiply(asDouble(K), Multiply(asDouble(n), Multiply(4, Power(asDouble(c), 2)))),
+                   asDouble(T));
+        return DoubleToCurrency(Add(perTension, q));
+    });
+
+    return {
+        .messengerIce = messengerShown,
+        .contactIce = contactShown,
+        .totalIce = totalShown,
+        .a = a,
+        .b = b,
+    };
 }
 
 }  // namespace span

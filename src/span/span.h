@@ -1,9 +1,10 @@
 #pragma once
 
 #include "fields/fields.h"
+#include "span/design.h"
 
 // The span calculations behind the calculation form's buttons. Each reads the
-// field texts it needs from both forms ("Form1.Text15", "Form2.Text13", ...)
+// field texts it needs from both forms (form1::kContactDrag, form2::kContactLoad, ...)
 // at the moment it runs and answers with all its writes at once, the next
 // step's button enabled last, or with the first failure as a Russian message
 // and no writes.
@@ -14,6 +15,10 @@
 // coefficient is below 1 only with "<1" (Form1.Option8) set, and the
 // suspension is semi-compensated only with "пол" (Form1.Option12) set.
 namespace span {
+
+// Every input of the design as the forms hold it now, for a run of the typed core
+// (chain.h). Throws numeric::Failure naming the first field that holds no number.
+Design readDesign(const fields::Reader& forms);
 
 // Form2.Command2: wind loads, weight load, span without the messenger, eср.
 fields::Outcome preliminary(const fields::Reader& forms);

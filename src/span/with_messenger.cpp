@@ -1,8 +1,6 @@
-#include <string>
-
 #include "numeric/checked.h"
+#include "span/chain.h"
 #include "span/evaluation.h"
-#include "span/span.h"
 #include "span/track_geometry.h"
 
 namespace span {
@@ -10,136 +8,67 @@ namespace span {
 namespace {
 
 using numeric::Add;
-using numeric::CurrencyToText;
 using numeric::Divide;
 using numeric::DoubleToCurrency;
 using numeric::Multiply;
 using numeric::Power;
 using numeric::SquareRoot;
 
-// The texts of the preliminary calculation's results, each read once. This step needs
-// every one of them before it converts anything.
-struct PreliminaryTexts {
-    std::string contactLoad;    // Form2.Text13
-    std::string spanWithout;    // Form2.Text14
-    std::string weightLoad;     // Form2.Text18
-    std::string meanHeight;     // Form2.Text19
-    std::string messengerLoad;  // Form2.Text17
-
-    bool complete() const {
-        return !contactLoad.empty() && !spanWithout.empty() && !weightLoad.empty() &&
-               !meanHeight.empty() && !messengerLoad.empty();
-    }
-};
-
-PreliminaryTexts readPreliminaryTexts(const fields::Reader& forms) {
-    return {
-        .contactLoad = forms.text("Form2.Text13"),
-        .spanWithout = forms.text("Form2.Text14"),
-        .weightLoad = forms.text("Form2.Text18"),
-        .meanHeight = forms.text("Form2.Text19"),
-        .messengerLoad = forms.text("Form2.Text17"),
-    };
-}
-
-// In the order in which they are read.
-struct Inputs {
-    Currency radius;               // R
-    Currency zigzag1;              // a1
-    Currency zigzag2;              // a2, signed
-    Currency allowedDeflection;    // bk доп
-    Currency contactLoad;          // pk
-    Currency messengerTension;     // T or To as entered
-    Currency tensionInWind;        // Tв
-    Currency messengerLoad;        // pн
-    Currency insulatorHeight;      // hиз
-    Currency messengerDeflection;  // γн
-    Currency contactDeflection;    // γк
-    Currency spanWithout;          // l
-    Currency meanHeight;           // eср
-    Currency wireTension;          // K1
-    Currency wireWeight;           // gk
-    Currency weightLoad;           // g
-    Currency wires;                // n
-};
-
-Inputs readInputs(const fields::Reader& forms, const PreliminaryTexts& results) {
-    // Braced initialisers run in order, so the first failing field is the first in the table.
-    return {
-        .radius = readCurrency(forms, "Form1.Text7"),
-        .zigzag1 = readCurrency(forms, "Form1.Text11"),
-        .zigzag2 = readCurrency(forms, "Form1.Text16"),
-        .allowedDeflection = readCurrency(forms, "Form1.Text12"),
-        .contactLoad = currencyOf(results.contactLoad, "Form2.Text13"),
-        .messengerTension = readCurrency(forms, "Form1.Text6"),
-        .tensionInWind = readCurrency(forms, "Form1.Text14"),
-        .messengerLoad = currencyOf(results.messengerLoad, "Form2.Text17"),
-        .insulatorHeight = readCurrency(forms, "Form1.Text8"),
-        .messengerDeflection = readCurrency(forms, "Form1.Text10"),
-        .contactDeflection = readCurrency(forms, "Form1.Text9"),
-        .spanWithout = currencyOf(results.spanWithout, "Form2.Text14"),
-        .meanHeight = currencyOf(results.meanHeight, "Form2.Text19"),
-        .wireTension = readCurrency(forms, "Form1.Text3"),
-        .wireWeight = readCurrency(forms, "Form1.Text2"),
-        .weightLoad = currencyOf(results.weightLoad, "Form2.Text18"),
-        .wires = readCurrency(forms, "Form1.Combo3"),
-    };
-}
-
 // pe = (pk·T − pн·K − 8·K·T·d/l²) / (T + K + 10,6·eср·K·T/(n·gk·l²)) with
 // d = hиз·pн/qн + γн − γк, in the order and with the roundings of the form's formula.
-Currency equivalentLoad(const Inputs& in, Currency tension, double resultingLoad) {
+Currency equivalentLoad(const Design& in, const PreliminaryResults& pre, Currency tension,
+                        double resultingLoad) {
     const Currency& T = tension;
     const double spanSquared = computing("l^2 (пролет без учета н/тр)",
-                                         [&] { return Power(asDouble(in.spanWithout), 2); });
+                                         [&] { return Power(asDouble(pre.spanWithout), 2); });
     const Currency d =
         computing("d = hиз·pн/qн + γн − γк (результирующая нагрузка на н/трос)", [&] {
             return DoubleToCurrency(
-                       Divide(asDouble(in.insulatorHeight * in.messengerLoad), resultingLoad)) +
+                       Divide(asDouble(in.insulatorHeight * pre.messengerLoad), resultingLoad)) +
                    in.messengerDeflection - in.contactDeflection;
         });
     const Currency e = computing("8·K·T·d/l^2 (пролет без учета н/тр l)", [&] {
         return DoubleToCurrency(
-            Divide(asDouble((((in.wires * 8) * in.wireTension) * T) * d), spanSquared));
+            Divide(asDouble((((in.wires * 8) * in.contactTension) * T) * d), spanSquared));
     });
     const Currency numerator = computing("pk·T − pн·K − 8·K·T·d/l^2", [&] {
-        return in.contactLoad * T - (in.messengerLoad * in.wires) * in.wireTension - e;
+        return pre.contactLoad * T - (pre.messengerLoad * in.wires) * in.contactTension - e;
     });
     const Currency f =
         computing("10,6·eср·K·T/(n·gk·l^2) (вес контактных проводов, пролет l)", [&] {
             const double product = Multiply(
-                Multiply(Multiply(Multiply(asDouble(in.meanHeight), 10.6), asDouble(in.wires)),
-                         asDouble(in.wireTension)),
+                Multiply(Multiply(Multiply(asDouble(pre.meanHeight), 10.6), asDouble(in.wires)),
+                         asDouble(in.contactTension)),
                 asDouble(T));
             return DoubleToCurrency(
-                Divide(product, Multiply(spanSquared, asDouble(in.wires * in.wireWeight))));
+                Divide(product, Multiply(spanSquared, asDouble(in.wires * in.contactWeight))));
         });
     return computing("pe = N/(T + K + F) (эквивалентная нагрузка)", [&] {
-        const Currency denominator = (T + in.wires * in.wireTension) + f;
+        const Currency denominator = (T + in.wires * in.contactTension) + f;
         return DoubleToCurrency(Divide(asDouble(numerator), asDouble(denominator)));
     });
 }
 
-Currency spanWith(const Inputs& in, bool straight, Currency load) {
+Currency spanWith(const Design& in, Currency contactLoad, Currency load) {
     const Currency k = computing("K = n·K1 (натяжение контактных проводов)",
-                                 [&] { return in.wires * in.wireTension; });
-    if (straight) {
+                                 [&] { return in.wires * in.contactTension; });
+    if (in.track == Track::Straight) {
         const Currency s =
             straightReach(in.zigzag1, in.zigzag2, in.allowedDeflection, in.contactDeflection);
         const double perLoad = computing("K/(pk − pe) (ветровая и эквивалентная нагрузки)", [&] {
-            return Divide(asDouble(k), asDouble(in.contactLoad - load));
+            return Divide(asDouble(k), asDouble(contactLoad - load));
         });
         return computing("2×(s×K/(pk − pe))^0,5 (пролет с учетом н/тр)", [&] {
             return DoubleToCurrency(Multiply(2, SquareRoot(Multiply(asDouble(s), perLoad))));
         });
     }
-    const Currency k2 = doubledTension(in.wires, in.wireTension);
+    const Currency k2 = doubledTension(in.wires, in.contactTension);
     const Currency w = curveReach(in.zigzag1, in.allowedDeflection, in.contactDeflection);
     const Currency curvature = computing("K/R (радиус кривой)", [&] {
         return DoubleToCurrency(Divide(asDouble(k), asDouble(in.radius)));
     });
     const double perLoad = computing("K2/(pk − pe + K/R) (нагрузки и радиус кривой)", [&] {
-        return Divide(asDouble(k2), asDouble((in.contactLoad - load) + curvature));
+        return Divide(asDouble(k2), asDouble((contactLoad - load) + curvature));
     });
     return computing("2×(w×K2/(pk − pe + K/R))^0,5 (пролет с учетом н/тр)", [&] {
         return DoubleToCurrency(Multiply(2, SquareRoot(Multiply(asDouble(w), perLoad))));
@@ -148,35 +77,25 @@ Currency spanWith(const Inputs& in, bool straight, Currency load) {
 
 }  // namespace
 
-fields::Outcome withMessenger(const fields::Reader& forms) {
-    const PreliminaryTexts results = readPreliminaryTexts(forms);
-    if (!results.complete()) return {{}, "не установленны значения"};
-    return reportingFailure([&]() -> fields::Outcome {
-        const Inputs in = readInputs(forms, results);
-        const bool semiCompensated = forms.selected("Form1.Option12");
-        const bool straight = forms.selected("Form1.Option1");
-
-        const auto resultingLoad = [&](double first, double second) {
-            return computing("qн = (g^2 + pн^2)^0,5 (результирующая нагрузка на н/трос)",
-                             [&] { return SquareRoot(Add(Power(first, 2), Power(second, 2))); });
-        };
-        const double g = asDouble(in.weightLoad);
-        const double pn = asDouble(in.messengerLoad);
-        const Currency resultingShown = computing("qн (результирующая нагрузка на н/трос)", [&] {
-            return DoubleToCurrency(resultingLoad(g, pn));
-        });
-        const Currency tension = semiCompensated ? in.tensionInWind : in.messengerTension;
-        // The unrounded resulting load, summed pн² first as the formula writes it.
-        const Currency load = equivalentLoad(in, tension, resultingLoad(pn, g));
-        const Currency span = spanWith(in, straight, load);
-
-        return succeeded({
-            fields::setText("Form2.Text1", results.spanWithout),
-            fields::setText("Form2.Text21", CurrencyToText(resultingShown)),
-            fields::setText("Form2.Text20", CurrencyToText(load)),
-            fields::setText("Form2.Text22", CurrencyToText(span)),
-        });
+WithMessengerResults withMessenger(const Design& in, const PreliminaryResults& pre) {
+    const auto resultingLoad = [&](double first, double second) {
+        return computing("qн = (g^2 + pн^2)^0,5 (результирующая нагрузка на н/трос)",
+                         [&] { return SquareRoot(Add(Power(first, 2), Power(second, 2))); });
+    };
+    const double g = asDouble(pre.weightLoad);
+    const double pn = asDouble(pre.messengerLoad);
+    const Currency resultingShown = computing("qн (результирующая нагрузка на н/трос)", [&] {
+        return DoubleToCurrency(resultingLoad(g, pn));
     });
+    const Currency tension =
+        in.suspension == Suspension::SemiCompensated ? in.tensionInWind : in.messengerTension;
+    // The unrounded resulting load, summed pн² first as the formula writes it.
+    const Currency load = equivalentLoad(in, pre, tension, resultingLoad(pn, g));
+    return {
+        .resultingLoad = resultingShown,
+        .equivalentLoad = load,
+        .spanWith = spanWith(in, pre.contactLoad, load),
+    };
 }
 
 }  // namespace span

@@ -6,8 +6,12 @@ cmake_policy(VERSION 3.25)
 #   NAME.err       the error lines ("error LINE: REASON"); none means status 0,
 #                  any means status 2
 # Other lines on the error stream (diagnostics of the toolkit) are ignored.
+#   NAME.setup.cmake  optional: prepares the program folder ${DIR} before the run
 # -D PROGRAM=... -D CASE=<folder>/NAME -D DIR=<program folder>
 file(MAKE_DIRECTORY ${DIR})
+if(EXISTS ${CASE}.setup.cmake)
+  include(${CASE}.setup.cmake)
+endif()
 execute_process(
   COMMAND ${PROGRAM} --dir ${DIR} ${CASE}.script
   OUTPUT_VARIABLE out

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/shell.h"
+#include "support/own_warnings.h"
 #include "tarvik_fixture.h"
 
 // The calculation form opened from the real design-data form.
@@ -39,7 +40,10 @@ private:
     std::unique_ptr<TarvikFixture> tarvik;
 };
 
-void CalculationFormTest::init() { tarvik = std::make_unique<TarvikFixture>(); }
+void CalculationFormTest::init() {
+    testing_warnings::failOnOwnWarnings();
+    tarvik = std::make_unique<TarvikFixture>();
+}
 
 void CalculationFormTest::cleanup() {
     const auto left = tarvik->recorder.takeMessages();

@@ -8,6 +8,7 @@
 #include "calcform/report.h"
 #include "calcform/windows1251.h"
 #include "platform/shell.h"
+#include "support/own_warnings.h"
 #include "tarvik_fixture.h"
 
 #ifdef Q_OS_UNIX
@@ -22,6 +23,7 @@ class ReportCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testing_warnings::failOnOwnWarnings(); }
     void cleanup();
 
     void writesTheChosenKindAndOpensIt();
@@ -92,7 +94,9 @@ enum class Obstacle {
     ReadOnlyReport,
     FullDisk,
     MissingFolder,
-    FolderInPlaceOfTheReport
+    FolderInPlaceOfTheReport,
+    FileInPlaceOfTheFolder,
+    DanglingLink
 };
 
 bool canWriteTo(const QString& path) {
@@ -165,6 +169,12 @@ void ReportCommandTest::failureKeepsTheOlderReport_data() {
     QTest::newRow("missing folder") << Obstacle::MissingFolder << "папка не найдена";
     QTest::newRow("folder in place of the report")
         << Obstacle::FolderInPlaceOfTheReport << "в папке есть папка с тем же именем";
+    QTest::newRow("file in place of the folder")
+        << Obstacle::FileInPlaceOfTheFolder << "на месте папки находится файл";
+#ifdef Q_OS_UNIX
+    QTest::newRow("dangling link")
+        << Obstacle::DanglingLink << "файл является ссылкой на несуществующий файл";
+#endif
 }
 
 void ReportCommandTest::failureKeepsTheOlderReport() {
@@ -185,6 +195,14 @@ void ReportCommandTest::failureKeepsTheOlderReport() {
         case Obstacle::FolderInPlaceOfTheReport:
             QVERIFY(QDir(folder).mkdir("tarvik.doc"));
             writeFile(QDir(folder).filePath("tarvik.doc/kept"), olderReport);
+            break;
+        case Obstacle::FileInPlaceOfTheFolder:
+            folder = QDir(root.path()).filePath("folder");
+            writeFile(folder, olderReport);
+            break;
+        case Obstacle::DanglingLink:
+            QVERIFY(QFile::link(QDir(root.path()).filePath("missing/tarvik.doc"),
+                                QDir(folder).filePath("tarvik.doc")));
             break;
     }
     const QString report = platform::inFolder(folder, "tarvik.doc");
@@ -223,10 +241,15 @@ void ReportCommandTest::failureKeepsTheOlderReport() {
     QCOMPARE(entries(root.path()), before);
     if (obstacle == Obstacle::FolderInPlaceOfTheReport) {
         QCOMPARE(contents(QDir(folder).filePath("tarvik.doc/kept")), olderReport);
+    } else if (obstacle == Obstacle::FileInPlaceOfTheFolder) {
+        QCOMPARE(contents(folder), olderReport);
+    } else if (obstacle == Obstacle::DanglingLink) {
+        QVERIFY(QFileInfo(report).isSymLink());
     } else if (obstacle != Obstacle::MissingFolder) {
         QCOMPARE(contents(report), olderReport);
     }
-    QVERIFY(QDir(folder).exists() || obstacle == Obstacle::MissingFolder);
+    QVERIFY(QDir(folder).exists() || obstacle == Obstacle::MissingFolder ||
+            obstacle == Obstacle::FileInPlaceOfTheFolder);
 }
 
 QTEST_MAIN(ReportCommandTest)

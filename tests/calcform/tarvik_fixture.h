@@ -5,18 +5,19 @@
 #include <QtTest>
 #include <memory>
 
-#include "../design/recording_services.h"
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
-#include "design/program.h"
 #include "formkit/controls.h"
+#include "support/picks.h"
+#include "support/recording_services.h"
+#include "tarvik/program.h"
 
 // Tarvik's two real windows with recording services, the calculation form
 // opened the way the user opens it: design data picked, then "вычислить".
 struct TarvikFixture {
     explicit TarvikFixture(const QString& programFolder = QStringLiteral("/opt/tarvik")) {
         recorder.services.programFolder = programFolder;
-        program = std::make_unique<design::TarvikProgram>(recorder.services);
+        program = std::make_unique<tarvik::TarvikProgram>(recorder.services);
         program->show();
     }
 
@@ -37,19 +38,16 @@ struct TarvikFixture {
 
     // The user picks the number of contact wires from Form1.Combo3's list.
     void pickWireCount(const QString& count) const {
-        auto* combo = control<formkit::ComboBox>("Form1.Combo3");
-        const int index = combo->findText(count);
-        QVERIFY2(index >= 0, qPrintable(count));
-        combo->pick(index);
+        testing_picks::pickItem(*control<formkit::ComboBox>("Form1.Combo3"), count);
     }
 
     // An МФ-100 contact wire under an М-120 messenger, the first deflection row, Cx 1,25.
     void pickDesignData() const {
-        control<formkit::ListBox>("Form1.List1")->pick(2);
-        control<formkit::ListBox>("Form1.List1")->pick(7);
-        control<formkit::ListBox>("Form1.List2")->pick(0);
-        control<formkit::ListBox>("Form1.List3")->pick(7);
-        control<formkit::ListBox>("Form1.List4")->pick(7);
+        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List1"), "МФ-100");
+        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List1"), "М-120");
+        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List2"), "до 25м/с");
+        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List3"), "Cx=1,25");
+        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List4"), "Cx=1,25");
     }
 
     calcform::CalculationForm& openCalculationForm() const {
@@ -60,5 +58,5 @@ struct TarvikFixture {
     }
 
     testing_services::Recorder recorder;
-    std::unique_ptr<design::TarvikProgram> program;
+    std::unique_ptr<tarvik::TarvikProgram> program;
 };

@@ -11,7 +11,9 @@
 #include "formkit/access.h"
 #include "formkit/controls.h"
 #include "platform/shell.h"
-#include "recording_services.h"
+#include "support/own_warnings.h"
+#include "support/picks.h"
+#include "support/recording_services.h"
 
 using testing_services::Recorder;
 
@@ -74,20 +76,14 @@ private:
     bool selected(const char* name) const { return forms->selected(std::string("Form1.") + name); }
     // The user picks an item of a combo box's list.
     void pickItem(const char* combo, const QString& item) {
-        auto* box = control<formkit::ComboBox>(combo);
-        const int index = box->findText(item);
-        QVERIFY2(index >= 0, qPrintable(item));
-        box->pick(index);
+        testing_picks::pickItem(*control<formkit::ComboBox>(combo), item);
     }
     void activate() {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    void pickRow(const char* list, const QString& row) {
-        auto* box = control<formkit::ListBox>(list);
-        const auto items = box->findItems(row, Qt::MatchExactly);
-        QVERIFY2(!items.isEmpty(), qPrintable(row));
-        box->pick(box->row(items.first()));
+    void pickRow(const char* list, const QString& row, int occurrence = 0) {
+        testing_picks::pickRow(*control<formkit::ListBox>(list), row, occurrence);
     }
     void select(const char* option) { control<formkit::OptionButton>(option)->click(); }
     void type(const char* field, const QString& value) {
@@ -102,6 +98,7 @@ private:
 };
 
 void Form1Test::init() {
+    testing_warnings::failOnOwnWarnings();
     recorder = std::make_unique<Recorder>();
     forms = std::make_unique<formkit::Forms>();
     calculationFormShown = 0;
@@ -502,23 +499,25 @@ void Form1Test::zigzagFollowsLastChoice() {
 }
 
 void Form1Test::dragCoefficientRows_data() {
-    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("occurrence");
     QTest::addColumn<QString>("value");
-    QTest::newRow("first Cx=1,85") << 15 << "1,85";
-    QTest::newRow("second Cx=1,85") << 18 << "1,85";
-    QTest::newRow("Cx=0,70") << 25 << "0,7";
-    QTest::newRow("description") << 16 << "";
-    QTest::newRow("title") << 0 << "";
+    QTest::newRow("first Cx=1,85") << "Cx=1,85" << 0 << "1,85";
+    QTest::newRow("second Cx=1,85") << "Cx=1,85" << 1 << "1,85";
+    QTest::newRow("Cx=0,70") << "Cx=0,70" << 0 << "0,7";
+    QTest::newRow("description") << "Для 2-х контактных проводов МФ-100 при расстоянии" << 1 << "";
+    QTest::newRow("title") << "Cx-аэродинамический коэффицент лобового сопротивления" << 0 << "";
 }
 
 void Form1Test::dragCoefficientRows() {
-    QFETCH(int, row);
+    QFETCH(QString, row);
+    QFETCH(int, occurrence);
     QFETCH(QString, value);
-    control<formkit::ListBox>("List3")->pick(row);
+    pickRow("List3", row, occurrence);
     QCOMPARE(text("Text15"), value);
     QCOMPARE(text("Text13"), QString());
     select("Option14");
-    control<formkit::ListBox>("List4")->pick(row);
+    pickRow("List4", row, occurrence);
     QCOMPARE(text("Text13"), value);
 }
 
@@ -576,9 +575,9 @@ void Form1Test::fillRequired() {
     pickRow("List1", "МФ-100");
     pickRow("List1", "М-120");
     pickRow("List2", "до 25м/с");
-    control<formkit::ListBox>("List3")->pick(7);
+    pickRow("List3", "Cx=1,25");
     select("Option14");
-    control<formkit::ListBox>("List4")->pick(7);
+    pickRow("List4", "Cx=1,25");
 }
 
 void Form1Test::calculateOpensWhenComplete_data() {

@@ -1,4 +1,4 @@
-#include "design/program.h"
+#include "tarvik/program.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -9,7 +9,9 @@
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
 #include "formkit/controls.h"
-#include "recording_services.h"
+#include "support/own_warnings.h"
+#include "support/picks.h"
+#include "support/recording_services.h"
 
 using testing_services::Recorder;
 
@@ -37,12 +39,13 @@ private:
     int calculationWindows() const;
 
     std::unique_ptr<Recorder> recorder;
-    std::unique_ptr<design::TarvikProgram> program;
+    std::unique_ptr<tarvik::TarvikProgram> program;
 };
 
 void ProgramTest::init() {
+    testing_warnings::failOnOwnWarnings();
     recorder = std::make_unique<Recorder>();
-    program = std::make_unique<design::TarvikProgram>(recorder->services);
+    program = std::make_unique<tarvik::TarvikProgram>(recorder->services);
     program->show();
     QVERIFY(QTest::qWaitForWindowExposed(&program->designForm()));
 }
@@ -55,11 +58,11 @@ void ProgramTest::cleanup() {
 }
 
 void ProgramTest::fillRequired() {
-    control<formkit::ListBox>("Form1.List1")->pick(2);  // МФ-100
-    control<formkit::ListBox>("Form1.List1")->pick(7);  // М-120
-    control<formkit::ListBox>("Form1.List2")->pick(0);
-    control<formkit::ListBox>("Form1.List3")->pick(7);  // Cx=1,25
-    control<formkit::ListBox>("Form1.List4")->pick(7);
+    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List1"), "МФ-100");
+    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List1"), "М-120");
+    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List2"), "до 25м/с");
+    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List3"), "Cx=1,25");
+    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List4"), "Cx=1,25");
 }
 
 int ProgramTest::calculationWindows() const {

@@ -8,7 +8,6 @@
 
 #include "formkit/access.h"
 #include "formkit/controls.h"
-#include "platform/messages.h"
 
 using formkit::ComboBox;
 using formkit::Forms;
@@ -18,24 +17,6 @@ using formkit::OptionButton;
 namespace {
 
 // Records each message together with a field's text at the moment it is shown.
-class RecordingMessages : public platform::Messages {
-public:
-    explicit RecordingMessages(const Forms& forms) : forms_(forms) {}
-    void show(const QString& title, const QString& text, platform::MessageIcon icon) override {
-        shown.append({title, text, icon, forms_.text("Form1.Text7")});
-    }
-    struct Shown {
-        QString title;
-        QString text;
-        platform::MessageIcon icon;
-        std::string text7;
-    };
-    QList<Shown> shown;
-
-private:
-    const Forms& forms_;
-};
-
 template <typename Widget>
 Widget* add(QWidget& parent, const QString& name) {
     auto* widget = new Widget(&parent);
@@ -62,7 +43,6 @@ private slots:
     void enabledSwitchesTheFieldBackground();
     void visibleToolTipAndFocus();
     void selectedRaisesTheOptionsEvent();
-    void writesComeBeforeTheMessage();
     void aWriteToAnUnknownControlIsSkipped();
 
 private:
@@ -268,21 +248,6 @@ void FormsTest::selectedRaisesTheOptionsEvent() {
     QVERIFY(!forms_->selected("Form1.Option2"));
     QVERIFY(curve->autoExclusive());
     QCOMPARE(straightSelected.count() + curveSelected.count(), 2);
-}
-
-void FormsTest::writesComeBeforeTheMessage() {
-    RecordingMessages messages(*forms_);
-    forms_->apply({{fields::setText("Form1.Text7", "5")}, "не установленно одно из значений"},
-                  messages);
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].title, "сообщение");
-    QCOMPARE(messages.shown[0].text, "не установленно одно из значений");
-    QCOMPARE(messages.shown[0].icon, platform::MessageIcon::Information);
-    QCOMPARE(messages.shown[0].text7, "5");
-
-    forms_->apply({{fields::setText("Form1.Text7", "6")}, std::nullopt}, messages);
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(forms_->text("Form1.Text7"), "6");
 }
 
 void FormsTest::aWriteToAnUnknownControlIsSkipped() {

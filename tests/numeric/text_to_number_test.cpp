@@ -171,6 +171,17 @@ TEST(TextToCurrencyRange, NumbersBeyondCurrencyFailAsConversions) {
          {"922337203685477,5808", "922337203685477,58075", "-922337203685477,5809",
           "-922337203685477,58086", "1E+15", "99999999999999999999"}) {
         expectConversionFailure([&] { TextToCurrency(text); }, text);
+        try {
+            TextToCurrency(text);
+        } catch (const Failure& failure) {
+            EXPECT_TRUE(failure.outOfRange()) << text;
+        }
+    }
+    // A text that is no number is no number, not out of range.
+    try {
+        TextToCurrency("1E+1x");
+    } catch (const Failure& failure) {
+        EXPECT_FALSE(failure.outOfRange());
     }
     // the same texts are ordinary doubles
     EXPECT_EQ(TextToDouble("1E+15"), 1e15);

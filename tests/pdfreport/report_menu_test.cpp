@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "../design/recording_services.h"
+#include "support/recording_services.h"
 #include "poppler.h"
 
 namespace {

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "fields/map_reader.h"
+#include "numeric/conversions.h"
+#include "numeric/failure.h"
+#include "span/chain.h"
 
 namespace fields {
 void PrintTo(const Write& write, std::ostream* out) {
@@ -587,5 +590,37 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "Поле «коэф A» (окно расчета, проверка по габариту: проверить) не заполнено"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// ---- the design read for the typed core ----------------------------------------------------
+
+TEST(ReadDesignTest, TheTypedChainGivesWhatTheButtonsWrite) {
+    fields::MapReader forms = formsWith(kDesign, {}, kCurveK1SemiCompensated);
+    forms.texts["Form1.Text7"] = "600";
+    const span::ChainResults results = span::runChain(span::readDesign(forms));
+
+    forms.apply(span::preliminary(forms).writes);
+    forms.apply(span::withMessenger(forms).writes);
+    forms.apply(span::iceLoads(forms).writes);
+    forms.apply(span::check(forms).writes);
+    const auto text = [](numeric::Currency value) { return numeric::CurrencyToText(value); };
+    EXPECT_EQ(text(results.preliminary.contactLoad), forms.text("Form2.Text13"));
+    EXPECT_EQ(text(results.preliminary.spanWithout), forms.text("Form2.Text14"));
+    EXPECT_EQ(text(results.preliminary.meanHeight), forms.text("Form2.Text19"));
+    EXPECT_EQ(text(results.withMessenger.equivalentLoad), forms.text("Form2.Text20"));
+    EXPECT_EQ(text(results.withMessenger.spanWith), forms.text("Form2.Text22"));
+    EXPECT_EQ(text(results.ice.b), forms.text("Form2.Text9"));
+    EXPECT_EQ(text(results.clearanceSpan), forms.text("Form2.Text10"));
+}
+
+TEST(ReadDesignTest, NamesTheFirstFieldThatHoldsNoNumber) {
+    const fields::MapReader forms =
+        formsWith(kDesign, {{"Form1.Text9", "x"}, {"Form2.Text2", ""}}, kStraightK1Compensated);
+    try {
+        span::readDesign(forms);
+        FAIL() << "no failure";
+    } catch (const numeric::Failure& failure) {
+        EXPECT_EQ(failure.subject(), "Form1.Text9");
+    }
+}
 
 }  // namespace

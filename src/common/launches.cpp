@@ -1,8 +1,8 @@
-#include "design/launches.h"
+#include "common/launches.h"
 
 #include "platform/shell.h"
 
-namespace design {
+namespace common {
 
 void startCalculator(platform::Services& services, bool systemCalculator) {
     if (systemCalculator) {
@@ -18,4 +18,4 @@ void openHelp(platform::Services& services) {
     services.shell.open(platform::inFolder(services.programFolder, QStringLiteral("Tarvik.html")));
 }
 
-}  // namespace design
+}  // namespace common

@@ -10,10 +10,13 @@ struct Services;
 namespace calcform {
 class CalculationForm;
 }
-
 namespace design {
-
 class Form1;
+}
+
+// The composition root of Tarvik: it builds both forms over one set of controls and wires
+// "вычислить" of the design-data form to the calculation form. Neither form knows the other.
+namespace tarvik {
 
 // Tarvik's windows: the design-data form from the start, and the calculation
 // form, created at the first successful "вычислить" and kept until the end.
@@ -28,7 +31,7 @@ public:
     void show();
 
     formkit::Forms& forms() noexcept { return forms_; }
-    Form1& designForm() noexcept { return *designForm_; }
+    design::Form1& designForm() noexcept { return *designForm_; }
     // nullptr until the first successful "вычислить".
     calcform::CalculationForm* calculationForm() noexcept { return calculationForm_.get(); }
 
@@ -39,8 +42,8 @@ private:
 
     platform::Services& services_;
     formkit::Forms forms_;
-    std::unique_ptr<Form1> designForm_;
+    std::unique_ptr<design::Form1> designForm_;
     std::unique_ptr<calcform::CalculationForm> calculationForm_;
 };
 
-}  // namespace design
+}  // namespace tarvik

@@ -1,4 +1,4 @@
-#include "design/program.h"
+#include "tarvik/program.h"
 
 #include <QScreen>
 
@@ -6,11 +6,12 @@
 #include "design/form1.h"
 #include "design/placement.h"
 
-namespace design {
+namespace tarvik {
 
 TarvikProgram::TarvikProgram(platform::Services& services)
     : services_(services),
-      designForm_(std::make_unique<Form1>(forms_, services_, [this] { showCalculationForm(); })) {}
+      designForm_(
+          std::make_unique<design::Form1>(forms_, services_, [this] { showCalculationForm(); })) {}
 
 TarvikProgram::~TarvikProgram() = default;
 
@@ -21,13 +22,13 @@ void TarvikProgram::showCalculationForm() {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
         // Before it is shown the window has no frame of its own yet; it gets one like Form1's.
         const QSize frameMargins = designForm_->frameGeometry().size() - designForm_->size();
-        const auto position =
-            besideToTheRight(designForm_->frameGeometry(), calculationForm_->size() + frameMargins,
-                             designForm_->screen()->availableGeometry());
+        const auto position = design::besideToTheRight(designForm_->frameGeometry(),
+                                                       calculationForm_->size() + frameMargins,
+                                                       designForm_->screen()->availableGeometry());
         if (position) calculationForm_->move(*position);
     }
     calculationForm_->show();
     calculationForm_->raise();
 }
 
-}  // namespace design
+}  // namespace tarvik

@@ -4,7 +4,7 @@
 
 // The outside launches that both of Tarvik's forms offer. Both hand a file to
 // the shell and report nothing: a missing calculator or help file leaves no trace.
-namespace design {
+namespace common {
 
 // "калькулятор": the system's calculator (nothing when the system has none)
 // when `systemCalculator` ("windows "), else Numrik from the program folder ("Tarvik").
@@ -13,4 +13,4 @@ void startCalculator(platform::Services& services, bool systemCalculator);
 // "?": Tarvik's help page in the program folder.
 void openHelp(platform::Services& services);
 
-}  // namespace design
+}  // namespace common

@@ -1,0 +1,7 @@
+#include "common/program_icon.h"
+
+namespace common {
+
+QIcon programIcon() { return QIcon(QStringLiteral(":/common/tarvik.svg")); }
+
+}  // namespace common

@@ -1,0 +1,22 @@
+#include "fields/reading.h"
+
+#include <string>
+
+#include "numeric/conversions.h"
+#include "numeric/failure.h"
+
+namespace fields {
+
+numeric::Currency readCurrency(const Reader& forms, ControlName control) {
+    return currencyOf(forms.text(control), control);
+}
+
+numeric::Currency currencyOf(std::string_view text, ControlName control) {
+    try {
+        return numeric::TextToCurrency(text);
+    } catch (const numeric::Failure& failure) {
+        throw failure.inField(std::string(control));
+    }
+}
+
+}  // namespace fields

@@ -1,0 +1,257 @@
+// The calculation form's four buttons as adapters over the typed core: read the
+// texts each step needs into values (the first field that is no number stops
+// the step), run the step, write the results' texts.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "numeric/conversions.h"
+#include "span/chain.h"
+#include "span/evaluation.h"
+#include "span/span.h"
+
+namespace span {
+
+namespace {
+
+using numeric::CurrencyToText;
+
+// What a step reads, gathered from both forms.
+struct StepInputs {
+    Design design;
+    PreliminaryResults preliminary;
+    IceResults ice;
+};
+
+using Slot = Currency& (*)(StepInputs&);
+
+template <Currency Design::*member>
+Currency& design(StepInputs& in) {
+    return in.design.*member;
+}
+template <Currency PreliminaryResults::*member>
+Currency& preliminaryResult(StepInputs& in) {
+    return in.preliminary.*member;
+}
+template <Currency IceResults::*member>
+Currency& iceResult(StepInputs& in) {
+    return in.ice.*member;
+}
+
+// The texts of the preliminary results, read once by the step with the messenger: it needs
+// every one of them before it converts anything.
+enum class Preliminary { ContactLoad, SpanWithout, WeightLoad, MeanHeight, MessengerLoad, Count };
+
+constexpr std::array<fields::ControlName, static_cast<std::size_t>(Preliminary::Count)>
+    kPreliminaryFields{form2::kContactLoad, form2::kSpanWithout, form2::kWeightLoad,
+                       form2::kMeanHeight, form2::kMessengerLoad};
+
+using PreliminaryTexts = std::array<std::string, kPreliminaryFields.size()>;
+
+struct FieldRead {
+    fields::ControlName control;
+    Slot slot;
+    // A preliminary result's text is taken from those read before.
+    std::optional<Preliminary> preliminary = std::nullopt;
+};
+
+// Each step's fields in the order in which it reads them.
+// clang-format off
+constexpr std::array<FieldRead, 16> kPreliminaryReads{{
+    {form1::kContactDrag,        design<&Design::dragContact>},
+    {form1::kWindSpeed,          design<&Design::windSpeed>},
+    {form1::kContactHeight,      design<&Design::contactHeight>},
+    {form1::kContactTension,     design<&Design::contactTension>},
+    {form1::kZigzag1,            design<&Design::zigzag1>},
+    {form1::kZigzag2,            design<&Design::zigzag2>},
+    {form1::kAllowedDeflection,  design<&Design::allowedDeflection>},
+    {form1::kContactDeflection,  design<&Design::contactDeflection>},
+    {form1::kRadius,             design<&Design::radius>},
+    {form1::kContactWeight,      design<&Design::contactWeight>},
+    {form1::kMessengerWeight,    design<&Design::messengerWeight>},
+    {form1::kContactWires,       design<&Design::wires>},
+    {form1::kMessengerTension,   design<&Design::messengerTension>},
+    {form1::kStructuralHeight,   design<&Design::structuralHeight>},
+    {form1::kMessengerDrag,      design<&Design::dragMessenger>},
+    {form1::kMessengerDiameter,  design<&Design::messengerDiameter>},
+}};
+
+constexpr std::array<FieldRead, 17> kWithMessengerReads{{
+    {form1::kRadius,              design<&Design::radius>},
+    {form1::kZigzag1,             design<&Design::zigzag1>},
+    {form1::kZigzag2,             design<&Design::zigzag2>},
+    {form1::kAllowedDeflection,   design<&Design::allowedDeflection>},
+    {form2::kContactLoad,         preliminaryResult<&PreliminaryResults::contactLoad>, Preliminary::ContactLoad},
+    {form1::kMessengerTension,    design<&Design::messengerTension>},
+    {form1::kTensionInWind,       design<&Design::tensionInWind>},
+    {form2::kMessengerLoad,       preliminaryResult<&PreliminaryResults::messengerLoad>, Preliminary::MessengerLoad},
+    {form1::kInsulatorHeight,     design<&Design::insulatorHeight>},
+    {form1::kMessengerDeflection, design<&Design::messengerDeflection>},
+    {form1::kContactDeflection,   design<&Design::contactDeflection>},
+    {form2::kSpanWithout,         preliminaryResult<&PreliminaryResults::spanWithout>, Preliminary::SpanWithout},
+    {form2::kMeanHeight,          preliminaryResult<&PreliminaryResults::meanHeight>, Preliminary::MeanHeight},
+    {form1::kContactTension,      design<&Design::contactTension>},
+    {form1::kContactWeight,       design<&Design::contactWeight>},
+    {form2::kWeightLoad,          preliminaryResult<&PreliminaryResults::weightLoad>, Preliminary::WeightLoad},
+    {form1::kContactWires,        design<&Design::wires>},
+}};
+
+constexpr std::array<FieldRead, 9> kIceReads{{
+    {form2::kIceWall,            design<&Design::iceWall>},
+    {form1::kMessengerDiameter,  design<&Design::messengerDiameter>},
+    {form1::kContactHeight,      design<&Design::contactHeight>},
+    {form1::kContactWidth,       design<&Design::contactWidth>},
+    {form2::kDropperDistance,    design<&Design::dropperDistance>},
+    {form2::kAllowedRise,        design<&Design::allowedRise>},
+    {form1::kContactTension,     design<&Design::contactTension>},
+    {form1::kMessengerTension,   design<&Design::messengerTension>},
+    {form1::kContactWires,       design<&Design::wires>},
+}};
+
+// Every input of a design, in the order of the table of fields.
+constexpr std::array<FieldRead, 23> kDesignReads{{
+    {form1::kWindSpeed,           design<&Design::windSpeed>},
+    {form1::kAllowedDeflection,   design<&Design::allowedDeflection>},
+    {form1::kContactHeight,       design<&Design::contactHeight>},
+    {form1::kContactWeight,       design<&Design::contactWeight>},
+    {form1::kContactTension,      design<&Design::contactTension>},
+    {form1::kMessengerDiameter,   design<&Design::messengerDiameter>},
+    {form1::kMessengerWeight,     design<&Design::messengerWeight>},
+    {form1::kMessengerTension,    design<&Design::messengerTension>},
+    {form1::kTensionInWind,       design<&Design::tensionInWind>},
+    {form1::kRadius,              design<&Design::radius>},
+    {form1::kZigzag1,             design<&Design::zigzag1>},
+    {form1::kZigzag2,             design<&Design::zigzag2>},
+    {form1::kContactWires,        design<&Design::wires>},
+    {form1::kStructuralHeight,    design<&Design::structuralHeight>},
+    {form1::kInsulatorHeight,     design<&Design::insulatorHeight>},
+    {form1::kContactDeflection,   design<&Design::contactDeflection>},
+    {form1::kMessengerDeflection, design<&Design::messengerDeflection>},
+    {form1::kContactDrag,         design<&Design::dragContact>},
+    {form1::kMessengerDrag,       design<&Design::dragMessenger>},
+    {form1::kContactWidth,        design<&Design::contactWidth>},
+    {form2::kIceWall,             design<&Design::iceWall>},
+    {form2::kDropperDistance,     design<&Design::dropperDistance>},
+    {form2::kAllowedRise,         design<&Design::allowedRise>},
+}};
+
+constexpr std::array<FieldRead, 2> kCheckReads{{
+    {form2::kCoefficientA,       iceResult<&IceResults::a>},
+    {form2::kCoefficientB,       iceResult<&IceResults::b>},
+}};
+// clang-format on
+
+// Reads the fields in order, the preliminary results from `preliminaryTexts`.
+template <std::size_t count>
+StepInputs read(const std::array<FieldRead, count>& reads, const fields::Reader& forms,
+                const PreliminaryTexts* preliminaryTexts = nullptr) {
+    StepInputs in;
+    for (const FieldRead& field : reads) {
+        field.slot(in) =
+            field.preliminary
+                ? currencyOf((*preliminaryTexts)[static_cast<std::size_t>(*field.preliminary)],
+                             field.control)
+                : readCurrency(forms, field.control);
+    }
+    return in;
+}
+
+// The option pairs, each read by one of its buttons.
+void readOptions(const fields::Reader& forms, Design& design) {
+    design.track = forms.selected(form1::kStraight) ? Track::Straight : Track::Curve;
+    design.windCoefficient =
+        forms.selected(form1::kReducedWind) ? WindCoefficient::BelowOne : WindCoefficient::One;
+    design.suspension = forms.selected(form1::kSemiCompensated) ? Suspension::SemiCompensated
+                                                                : Suspension::Compensated;
+}
+
+PreliminaryTexts readPreliminaryTexts(const fields::Reader& forms) {
+    PreliminaryTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = forms.text(kPreliminaryFields[i]);
+    return texts;
+}
+
+// Names the smaller span by its field's text; equal spans name the common value.
+std::string recommendation(const std::string& withMessengerText, Currency withMessenger,
+                           const std::string& clearanceText, Currency clearance) {
+    const std::string& named = withMessenger < clearance ? withMessengerText : clearanceText;
+    return "Выбрать " + named + "м но не более 75м при 2-х к/пр и 70м при 1-ом";
+}
+
+}  // namespace
+
+Design readDesign(const fields::Reader& forms) {
+    Design design = read(kDesignReads, forms).design;
+    readOptions(forms, design);
+    return design;
+}
+
+fields::Outcome preliminary(const fields::Reader& forms) {
+    return reportingFailure(forms, [&]() -> fields::Outcome {
+        StepInputs in = read(kPreliminaryReads, forms);
+        readOptions(forms, in.design);
+        const PreliminaryResults results = preliminary(in.design);
+        return succeeded({
+            fields::setText(form2::kContactLoad, CurrencyToText(results.contactLoad)),
+            fields::setText(form2::kSpanWithout, CurrencyToText(results.spanWithout)),
+            fields::setText(form2::kWeightLoad, CurrencyToText(results.weightLoad)),
+            fields::setText(form2::kMeanHeight, CurrencyToText(results.meanHeight)),
+            fields::setText(form2::kMessengerLoad, CurrencyToText(results.messengerLoad)),
+            fields::setEnabled(form2::kWithMessengerButton, true),
+        });
+    });
+}
+
+fields::Outcome withMessenger(const fields::Reader& forms) {
+    const PreliminaryTexts texts = readPreliminaryTexts(forms);
+    if (std::ranges::any_of(texts, &std::string::empty)) return {{}, "не установленны значения"};
+    return reportingFailure(forms, [&]() -> fields::Outcome {
+        StepInputs in = read(kWithMessengerReads, forms, &texts);
+        readOptions(forms, in.design);
+        const WithMessengerResults results = withMessenger(in.design, in.preliminary);
+        return succeeded({
+            fields::setText(form2::kSpanWithoutShown,
+                            texts[static_cast<std::size_t>(Preliminary::SpanWithout)]),
+            fields::setText(form2::kResultingLoad, CurrencyToText(results.resultingLoad)),
+            fields::setText(form2::kEquivalentLoad, CurrencyToText(results.equivalentLoad)),
+            fields::setText(form2::kSpanWith, CurrencyToText(results.spanWith)),
+        });
+    });
+}
+
+fields::Outcome iceLoads(const fields::Reader& forms) {
+    return reportingFailure(forms, [&]() -> fields::Outcome {
+        const IceResults results = iceLoads(read(kIceReads, forms).design);
+        return succeeded({
+            fields::setText(form2::kMessengerIce, CurrencyToText(results.messengerIce)),
+            fields::setText(form2::kContactIce, CurrencyToText(results.contactIce)),
+            fields::setText(form2::kTotalIce, CurrencyToText(results.totalIce)),
+            fields::setText(form2::kCoefficientA, CurrencyToText(results.a)),
+            fields::setText(form2::kCoefficientB, CurrencyToText(results.b)),
+            fields::setEnabled(form2::kCheckButton, true),
+        });
+    });
+}
+
+fields::Outcome check(const fields::Reader& forms) {
+    return reportingFailure(forms, [&]() -> fields::Outcome {
+        const StepInputs in = read(kCheckReads, forms);
+        const Currency clearance = clearanceSpan(in.ice.a, in.ice.b);
+        const std::string clearanceText = CurrencyToText(clearance);
+        fields::Outcome outcome =
+            succeeded({fields::setText(form2::kClearanceSpan, clearanceText)});
+        try {
+            const std::string withMessengerText = forms.text(form2::kSpanWith);
+            const Currency withMessenger = currencyOf(withMessengerText, form2::kSpanWith);
+            outcome.writes.push_back(fields::setText(
+                form2::kRecommendation,
+                recommendation(withMessengerText, withMessenger, clearanceText, clearance)));
+        } catch (const numeric::Failure& failure) {
+            outcome.message = failureText(failure, forms);
+        }
+        return outcome;
+    });
+}
+
+}  // namespace span
