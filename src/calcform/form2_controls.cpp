@@ -55,7 +55,7 @@ void CalculationForm::createControls() {
         if (row.tabIndex != kNoTab) tabStops.push_back({row.tabIndex, control});
         controls.insert(control->objectName(), control);
     }
-    formkit::orderTabs(std::move(tabStops));
+    formkit::orderTabs(std::move(tabStops))->setFocus();  // "назад", tab index 0
 }
 
 }  // namespace calcform
