@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 imagemagick xdotool
   dpkg-dev chromium
+  openbox x11-utils
 )
 
 missing=()
