@@ -25,8 +25,7 @@ Frame fromRect(const QRect& rect) { return {rect.left(), rect.top(), rect.width(
 }  // namespace
 
 SideBySide placeSideBySide(const Frame& designForm, const Frame& calculationForm,
-                           const Frame& available) {
-    const Frame& area = available;
+                           const Frame& area) {
     const int besideTop = keptInside(designForm.top, calculationForm.height, area.top, area.height);
     const int onTheRight = designForm.left + designForm.width;
     if (onTheRight + calculationForm.width <= area.left + area.width)
@@ -42,7 +41,8 @@ SideBySide placeSideBySide(const Frame& designForm, const Frame& calculationForm
         return {at(designForm, left, top), at(calculationForm, left + designForm.width, top)};
     }
     return {at(designForm, area.left, area.top),
-            at(calculationForm, keptInside(area.left + area.width, calculationForm.width, area.left, area.width),
+            at(calculationForm,
+               keptInside(area.left + area.width, calculationForm.width, area.left, area.width),
                keptInside(area.top + area.height, calculationForm.height, area.top, area.height))};
 }
 

@@ -70,8 +70,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 // Qt's single selection lets a Ctrl+click or Ctrl+Space clear the selected row.
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
-    const QItemSelectionModel::SelectionFlags command =
-        QListWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     if (command.testFlag(QItemSelectionModel::Deselect) ||
         command.testFlag(QItemSelectionModel::Toggle))
         return QItemSelectionModel::NoUpdate;

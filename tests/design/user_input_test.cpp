@@ -134,8 +134,8 @@ void UserInputTest::dragListKeysPassDescriptionRows() {
 // empty row and wrote "0" into Тв.
 void UserInputTest::ctrlClickOnThePickedMessengerKeepsItsTensions() {
     control<QAbstractButton>("Form1.Option12")->click();  // "пол"
-    clickRow("Form1.List5", 1);                       // "-30": 75 %
-    clickRow("Form1.List1", 7);                       // М-120
+    clickRow("Form1.List5", 1);                           // "-30": 75 %
+    clickRow("Form1.List1", 7);                           // М-120
     QCOMPARE(text("Form1.Text6"), "1600");
     QCOMPARE(text("Form1.Text14"), "1500");
     clickRow("Form1.List1", 7, Qt::LeftButton, Qt::ControlModifier);

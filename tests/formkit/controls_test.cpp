@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
-#include <initializer_list>
 #include <QtTest>
+#include <initializer_list>
 
 using formkit::ClickLabel;
 using formkit::ComboBox;
@@ -246,18 +246,17 @@ void ControlsTest::listKeyboardMovesOnlyTheHighlight_data() {
     QTest::addColumn<int>("highlighted");
     QTest::addColumn<Qt::Key>("pickKey");
     // From row 0 ("+"), picked by a click.
-    QTest::newRow("Down Down, Return") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down} << 2
-                                       << Qt::Key_Return;
+    QTest::newRow("Down Down, Return")
+        << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down} << 2 << Qt::Key_Return;
     QTest::newRow("Down Down Up, Enter")
         << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1 << Qt::Key_Enter;
     QTest::newRow("End, Space") << QList<Qt::Key>{Qt::Key_End} << 3 << Qt::Key_Space;
-    QTest::newRow("End Home, Return") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Home} << 0
-                                      << Qt::Key_Return;
+    QTest::newRow("End Home, Return")
+        << QList<Qt::Key>{Qt::Key_End, Qt::Key_Home} << 0 << Qt::Key_Return;
     QTest::newRow("PageDown, Return") << QList<Qt::Key>{Qt::Key_PageDown} << 3 << Qt::Key_Return;
-    QTest::newRow("type-ahead *, Return") << QList<Qt::Key>{Qt::Key_Asterisk} << 2
-                                          << Qt::Key_Return;
-    QTest::newRow("Up on the first row, Space") << QList<Qt::Key>{Qt::Key_Up} << 0
-                                                << Qt::Key_Space;
+    QTest::newRow("type-ahead *, Return")
+        << QList<Qt::Key>{Qt::Key_Asterisk} << 2 << Qt::Key_Return;
+    QTest::newRow("Up on the first row, Space") << QList<Qt::Key>{Qt::Key_Up} << 0 << Qt::Key_Space;
 }
 
 // A keyboard user passes rows without taking their data, and picks the row

@@ -3,8 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -108,13 +106,16 @@ void TarvikWindowsTest::cleanup() {
 bool TarvikWindowsTest::clickOnScreen(QWidget& control) {
     const QPoint onScreen = xtools::clientArea(control.window()->winId()).topLeft() +
                             control.mapTo(control.window(), control.rect().center());
-    return xdotool({"mousemove", QString::number(onScreen.x()),
-                    QString::number(onScreen.y()), "click", "1"});
+    return xdotool(
+        {"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "1"});
 }
 
 void TarvikWindowsTest::fillRequired() {
-    for (const auto& [list, row] : {std::pair{"Form1.List1", 2}, {"Form1.List1", 7},
-                                    {"Form1.List2", 0}, {"Form1.List3", 7}, {"Form1.List4", 7}})
+    for (const auto& [list, row] : {std::pair{"Form1.List1", 2},
+                                    {"Form1.List1", 7},
+                                    {"Form1.List2", 0},
+                                    {"Form1.List3", 7},
+                                    {"Form1.List4", 7}})
         control<formkit::ListBox>(list)->pick(row);
 }
 

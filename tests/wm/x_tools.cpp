@@ -14,7 +14,8 @@ QString printedValue(const QString& output, const QString& name) {
 }
 
 int field(const QString& xwininfo, const QString& label) {
-    const QRegularExpression line(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
+    const QRegularExpression line(QRegularExpression::escape(label) +
+                                  QStringLiteral(":\\s*(-?\\d+)"));
     return line.match(xwininfo).captured(1).toInt();
 }
 
@@ -85,7 +86,8 @@ QString state(WId window) {
 WId activeWindow() { return firstWindow(rootProperty(QStringLiteral("_NET_ACTIVE_WINDOW"))); }
 
 WId topWindow() {
-    const QList<quint64> stacking = numbers(rootProperty(QStringLiteral("_NET_CLIENT_LIST_STACKING")));
+    const QList<quint64> stacking =
+        numbers(rootProperty(QStringLiteral("_NET_CLIENT_LIST_STACKING")));
     return stacking.isEmpty() ? 0 : WId(stacking.last());
 }
 
