@@ -57,9 +57,10 @@ private:
 // inside the open list (arrows, then Enter). Typing, Enter, Tab or leaving the
 // edit field and setting the text from code raise nothing, even when the text
 // matches an item, and so does a list closed without a pick (Escape, a click
-// elsewhere), whatever is typed after it; the mouse wheel changes nothing; the arrow keys in the edit
-// field open the list instead of stepping through it. A text typed in adds no
-// item. pick() is the user's pick, for tests and the batch tools.
+// elsewhere), whatever is typed after it. The mouse wheel changes nothing; the
+// arrow keys in the edit field open the list instead of stepping through it. A
+// text typed in adds no item. pick() is the user's pick, for tests and the
+// batch tools.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
