@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-dev llvm openbox libxcb1-dev
   lintian appstream g++-mingw-w64-x86-64-posix wine64
   poppler-utils
+  openbox x11-utils
 )
 
 missing=()

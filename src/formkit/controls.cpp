@@ -23,11 +23,18 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 void ListBox::pick(int row) {
     if (row < 0 || row >= count()) return;
     setCurrentRow(row);
-    emit picked(row);
+    pickCurrentRow();
 }
 
+void ListBox::pickCurrentRow() {
+    if (const QListWidgetItem* row = currentItem(); row && row->isSelected())
+        emit picked(currentRow());
+}
+
+// The right and middle buttons leave the list as it is.
 void ListBox::mousePressEvent(QMouseEvent* event) {
-    pressedOnRow_ = event->button() == Qt::LeftButton && itemAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton) return;
+    pressedOnRow_ = itemAt(event->position().toPoint()) != nullptr;
     QListWidget::mousePressEvent(event);
 }
 
@@ -35,16 +42,39 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 // them. The second click of a double click arrives as a double-click event
 // without a press, so it selects nothing new.
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
     QListWidget::mouseReleaseEvent(event);
-    const bool picking = pressedOnRow_ && event->button() == Qt::LeftButton;
-    pressedOnRow_ = false;
-    if (picking && currentRow() >= 0) emit picked(currentRow());
+    if (std::exchange(pressedOnRow_, false)) pickCurrentRow();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QListWidget::mouseDoubleClickEvent(event);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0) emit picked(currentRow());
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (QListWidgetItem* row = currentItem()) {
+                row->setSelected(true);
+                pickCurrentRow();
+            }
+            event->accept();
+            return;
+        default:
+            QListWidget::keyPressEvent(event);
+    }
+}
+
+// Qt's single selection lets a Ctrl+click or Ctrl+Space clear the selected row.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command.testFlag(QItemSelectionModel::Deselect) ||
+        command.testFlag(QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
@@ -85,19 +115,29 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit()) {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::FocusOut:
-            case QEvent::MouseButtonPress:
-            case QEvent::InputMethod:
-                listJustClosed_ = false;
-                break;
-            default:
-                break;
-        }
+void ComboBox::endListPickOn(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::KeyPress:
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::InputMethod:
+            listJustClosed_ = false;
+            break;
+        default:
+            break;
     }
+}
+
+// The keys and the focus come to the box, which hands them to its field
+// directly; the mouse goes to the field itself.
+bool ComboBox::event(QEvent* event) {
+    endListPickOn(*event);
+    return QComboBox::event(event);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit()) endListPickOn(*event);
     return QComboBox::eventFilter(watched, event);
 }
 

@@ -21,9 +21,13 @@ signals:
 };
 
 // A single-selection list box whose `picked` event is raised once for each
-// selection by the user, mouse or keyboard, a click on the row that is already
-// selected included. Setting the current row from code raises nothing; pick()
-// is the user's selection, for tests and the batch tools.
+// pick by the user: a left click on a row (the row that is already selected
+// included), or Enter or Space on the highlighted row. The arrow keys, paging
+// and type-ahead only move the highlight, so a keyboard user passes rows
+// without taking their data. Only the left button changes the selection, and
+// nothing clears it (a Ctrl+click keeps the row selected): `picked` always
+// comes with a selected row. Setting the current row from code raises nothing;
+// pick() is the user's selection, for tests and the batch tools.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -36,9 +40,15 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
 
 private:
+    // Raises `picked` for the current row when it is the selected one.
+    void pickCurrentRow();
+
     bool pressedOnRow_ = false;
 };
 
@@ -46,9 +56,11 @@ private:
 // picks an item of its drop-down list, with the mouse or with the keyboard
 // inside the open list (arrows, then Enter). Typing, Enter, Tab or leaving the
 // edit field and setting the text from code raise nothing, even when the text
-// matches an item; the mouse wheel changes nothing; the arrow keys in the edit
-// field open the list instead of stepping through it. A text typed in adds no
-// item. pick() is the user's pick, for tests and the batch tools.
+// matches an item, and so does a list closed without a pick (Escape, a click
+// elsewhere), whatever is typed after it. The mouse wheel changes nothing; the
+// arrow keys in the edit field open the list instead of stepping through it. A
+// text typed in adds no item. pick() is the user's pick, for tests and the
+// batch tools.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -62,12 +74,17 @@ signals:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The list raises `activated` right after it closed when one of its items
-    // was picked; the edit field raises it on a key or on losing the focus,
-    // which end this state first.
+    // The list raises `activated` right after it closed, within the same key
+    // or mouse event, when one of its items was picked. The edit field raises
+    // it too, on a key or on losing the focus; whatever the user does in the
+    // box or its field after the list closed (a key, a click, leaving it) ends
+    // this state first, so a list closed without a pick leaves nothing behind.
+    void endListPickOn(const QEvent& event);
+
     bool listJustClosed_ = false;
 };
 

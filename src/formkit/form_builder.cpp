@@ -30,7 +30,7 @@ void paintRed(QWidget& control) {
 
 }  // namespace
 
-void buildControls(QWidget& window, std::span<const ControlSpec> table,
+QWidget* buildControls(QWidget& window, std::span<const ControlSpec> table,
                    const FinishControl& finish) {
     window.setFont(classicFont());
     QHash<QString, QWidget*> controls;
@@ -45,7 +45,7 @@ void buildControls(QWidget& window, std::span<const ControlSpec> table,
         if (row.tabIndex != kNoTab) tabStops.push_back({row.tabIndex, control});
         controls.insert(control->objectName(), control);
     }
-    orderTabs(std::move(tabStops));
+    return orderTabs(std::move(tabStops));
 }
 
 }  // namespace formkit

@@ -39,8 +39,9 @@ using FinishControl = std::function<void(const ControlSpec&, QWidget&)>;
 
 // Makes the controls of `table` in its order inside `window`, which takes the classic
 // font: each in its container (an earlier row), placed, with its font, ink and tooltip;
-// then chains the tab order of those with a tab index.
-void buildControls(QWidget& window, std::span<const ControlSpec> table,
+// then chains the tab order of those with a tab index. Returns the first control of
+// that chain (nullptr when none has a tab index).
+QWidget* buildControls(QWidget& window, std::span<const ControlSpec> table,
                    const FinishControl& finish = {});
 
 }  // namespace formkit

@@ -53,6 +53,12 @@ void makeFixedDialogFrame(QWidget& window) {
     window.setFixedSize(sized ? window.size() : window.sizeHint());
 }
 
+void showInFront(QWidget& window) {
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace platform
 
 #include "window.moc"

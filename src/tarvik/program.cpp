@@ -1,10 +1,9 @@
 #include "tarvik/program.h"
 
-#include <QScreen>
-
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
 #include "design/placement.h"
+#include "platform/window.h"
 
 namespace tarvik {
 
@@ -20,15 +19,9 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
-        // Before it is shown the window has no frame of its own yet; it gets one like Form1's.
-        const QSize frameMargins = designForm_->frameGeometry().size() - designForm_->size();
-        const auto position = design::besideToTheRight(designForm_->frameGeometry(),
-                                                       calculationForm_->size() + frameMargins,
-                                                       designForm_->screen()->availableGeometry());
-        if (position) calculationForm_->move(*position);
+        design::placeBesideDesignForm(*designForm_, *calculationForm_);
     }
-    calculationForm_->show();
-    calculationForm_->raise();
+    platform::showInFront(*calculationForm_);
 }
 
 }  // namespace tarvik

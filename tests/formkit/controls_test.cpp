@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <initializer_list>
 
 using formkit::ClickLabel;
 using formkit::ComboBox;
@@ -24,7 +25,13 @@ private slots:
     void optionClickedWhenSelectedRaisesNothing();
 
     void listPickedOncePerMouseClick();
-    void listPickedByArrowKeys();
+    void listOtherButtonsChangeNothing_data();
+    void listOtherButtonsChangeNothing();
+    void listCtrlClickKeepsTheSelectedRow();
+    void listKeyboardMovesOnlyTheHighlight_data();
+    void listKeyboardMovesOnlyTheHighlight();
+    void listEnterOrSpacePicksTheFirstRowTabbedInto();
+    void listWithoutRowsPicksNothing();
     void listDoubleClickIsOnePick();
     void listRowsSetByCodeRaiseNothing();
     void listPickIsTheUsersSelection();
@@ -37,6 +44,8 @@ private slots:
     void comboPickedByKeyboardInTheList_data();
     void comboPickedByKeyboardInTheList();
     void comboListClosedWithoutPickRaisesNothing();
+    void comboTypingAfterListClosedWithoutPickRaisesNothing_data();
+    void comboTypingAfterListClosedWithoutPickRaisesNothing();
     void comboArrowInTheFieldOpensTheList();
     void comboSetByCodeRaisesNothing();
     void comboPickIsTheUsersPick();
@@ -45,6 +54,19 @@ private slots:
 
 private:
     QPoint rowCentre(int row) const;
+    // What a handler of `picked` finds when it reads the list: the selected row's text.
+    void recordSelectedTextOnPick() {
+        connect(list_, &ListBox::picked, list_, [this] {
+            const QList<QListWidgetItem*> rows = list_->selectedItems();
+            textsAtPick_ << (rows.isEmpty() ? QString() : rows.first()->text());
+        });
+    }
+    // Keys go where a user's keys go: to the window, which hands them to its
+    // focus widget or to an open drop-down list.
+    void typeAsUser(const QList<Qt::Key>& keys) {
+        for (const Qt::Key key : keys) QTest::keyClick(window_->windowHandle(), key);
+    }
+
     // On the indicator: the button is wider than its caption, and only the
     // indicator and the caption take clicks.
     static void clickOption(OptionButton* option) {
@@ -76,6 +98,7 @@ private:
     OptionButton* second_ = nullptr;
     ListBox* list_ = nullptr;
     ClickLabel* label_ = nullptr;
+    QStringList textsAtPick_;
 };
 
 void ControlsTest::init() {
@@ -95,7 +118,10 @@ void ControlsTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void ControlsTest::cleanup() { window_.reset(); }
+void ControlsTest::cleanup() {
+    window_.reset();
+    textsAtPick_.clear();
+}
 
 QPoint ControlsTest::rowCentre(int row) const {
     return list_->visualItemRect(list_->item(row)).center();
@@ -176,22 +202,112 @@ void ControlsTest::listPickedOncePerMouseClick() {
     QCOMPARE(picked.count(), 2);
 }
 
-void ControlsTest::listPickedByArrowKeys() {
-    list_->setCurrentRow(2);
-    list_->setFocus();
+void ControlsTest::listOtherButtonsChangeNothing_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+// Only the left button selects, so the highlighted row is always the one whose
+// data the fields hold.
+void ControlsTest::listOtherButtonsChangeNothing() {
+    QFETCH(Qt::MouseButton, button);
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QSignalSpy picked(list_, &ListBox::picked);
+    QTest::mouseClick(list_->viewport(), button, {}, rowCentre(2));
+    QTest::mouseDClick(list_->viewport(), button, {}, rowCentre(3));
+    QTest::mousePress(list_->viewport(), button, {}, rowCentre(0));
+    QTest::mouseMove(list_->viewport(), rowCentre(2));
+    QTest::mouseRelease(list_->viewport(), button, {}, rowCentre(2));
+    QCOMPARE(picked.count(), 0);
+    QCOMPARE(list_->currentRow(), 1);
+    QCOMPARE(list_->selectedItems(), QList<QListWidgetItem*>{list_->item(1)});
+}
 
-    QTest::keyClick(list_, Qt::Key_Down);
-    QCOMPARE(picked.count(), 1);
-    QCOMPARE(picked.last().at(0).toInt(), 3);
+// Qt lets a Ctrl+click clear the selected row of a single-selection list; a
+// handler would then read an empty row.
+void ControlsTest::listCtrlClickKeepsTheSelectedRow() {
+    recordSelectedTextOnPick();
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(1));
+    list_->setFocus();
+    QTest::keyClick(list_, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(list_->selectedItems(), QList<QListWidgetItem*>{list_->item(1)});
+    QCOMPARE(textsAtPick_, QStringList({"-", "-", "-"}));
 
-    QTest::keyClick(list_, Qt::Key_Down);  // already on the last row
-    QCOMPARE(picked.count(), 1);
-
-    QTest::keyClick(list_, Qt::Key_Up);
-    QCOMPARE(picked.count(), 2);
-    QCOMPARE(picked.last().at(0).toInt(), 2);
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(2));
     QCOMPARE(list_->selectedItems(), QList<QListWidgetItem*>{list_->item(2)});
+    QCOMPARE(textsAtPick_.size(), 4);
+    QCOMPARE(textsAtPick_.last(), "*");
+}
+
+void ControlsTest::listKeyboardMovesOnlyTheHighlight_data() {
+    QTest::addColumn<QList<Qt::Key>>("moves");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<Qt::Key>("pickKey");
+    // From row 0 ("+"), picked by a click.
+    QTest::newRow("Down Down, Return")
+        << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down} << 2 << Qt::Key_Return;
+    QTest::newRow("Down Down Up, Enter")
+        << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1 << Qt::Key_Enter;
+    QTest::newRow("End, Space") << QList<Qt::Key>{Qt::Key_End} << 3 << Qt::Key_Space;
+    QTest::newRow("End Home, Return")
+        << QList<Qt::Key>{Qt::Key_End, Qt::Key_Home} << 0 << Qt::Key_Return;
+    QTest::newRow("PageDown, Return") << QList<Qt::Key>{Qt::Key_PageDown} << 3 << Qt::Key_Return;
+    QTest::newRow("type-ahead *, Return")
+        << QList<Qt::Key>{Qt::Key_Asterisk} << 2 << Qt::Key_Return;
+    QTest::newRow("Up on the first row, Space") << QList<Qt::Key>{Qt::Key_Up} << 0 << Qt::Key_Space;
+}
+
+// A keyboard user passes rows without taking their data, and picks the row
+// the highlight stands on.
+void ControlsTest::listKeyboardMovesOnlyTheHighlight() {
+    QFETCH(QList<Qt::Key>, moves);
+    QFETCH(int, highlighted);
+    QFETCH(Qt::Key, pickKey);
+    activate();
+    recordSelectedTextOnPick();
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QCOMPARE(textsAtPick_, QStringList{"+"});
+    QVERIFY(list_->hasFocus());
+
+    typeAsUser(moves);
+    QCOMPARE(textsAtPick_.size(), 1);
+    QCOMPARE(list_->currentRow(), highlighted);
+
+    typeAsUser({pickKey});
+    QCOMPARE(textsAtPick_, QStringList({"+", list_->item(highlighted)->text()}));
+    QCOMPARE(list_->selectedItems(), QList<QListWidgetItem*>{list_->item(highlighted)});
+    typeAsUser({pickKey});  // the same row again, as a click on it would
+    QCOMPARE(textsAtPick_.size(), 3);
+}
+
+// Tabbing into a list with nothing selected highlights its first row; Enter
+// or Space picks it.
+void ControlsTest::listEnterOrSpacePicksTheFirstRowTabbedInto() {
+    for (const Qt::Key pickKey : {Qt::Key_Return, Qt::Key_Space}) {
+        init();
+        activate();
+        recordSelectedTextOnPick();
+        second_->setFocus();
+        typeAsUser({Qt::Key_Tab});
+        QVERIFY(list_->hasFocus());
+        QVERIFY(list_->selectedItems().isEmpty());
+        typeAsUser({pickKey});
+        QCOMPARE(textsAtPick_, QStringList{"+"});
+        QCOMPARE(list_->selectedItems(), QList<QListWidgetItem*>{list_->item(0)});
+        cleanup();
+    }
+}
+
+void ControlsTest::listWithoutRowsPicksNothing() {
+    activate();
+    list_->clear();
+    QSignalSpy picked(list_, &ListBox::picked);
+    list_->setFocus();
+    typeAsUser({Qt::Key_Down, Qt::Key_Return, Qt::Key_Space});
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(picked.count(), 0);
 }
 
 // Sent through the window as the windowing system would, so that the
@@ -336,6 +452,38 @@ void ControlsTest::comboListClosedWithoutPickRaisesNothing() {
     QTest::keyClick(combo_->lineEdit(), Qt::Key_Tab);
     QCOMPARE(picked.count(), 0);
     QCOMPARE(combo_->currentText(), "3");
+}
+
+void ControlsTest::comboTypingAfterListClosedWithoutPickRaisesNothing_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("click outside the list") << false;
+}
+
+// The keys of a user reach the box, not its edit field: Escape (or a click
+// outside the list), Backspace, "3", Enter is typing, not a pick of "3".
+void ControlsTest::comboTypingAfterListClosedWithoutPickRaisesNothing() {
+    QFETCH(bool, byEscape);
+    activate();
+    combo_->setFocus();
+    QSignalSpy picked(combo_, &ComboBox::picked);
+    openComboList();
+
+    if (byEscape) {
+        typeAsUser({Qt::Key_Escape});
+    } else {
+        const QPoint onTheLabel = label_->mapTo(window_.get(), label_->rect().center());
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, onTheLabel);
+    }
+    QTRY_VERIFY(!combo_->view()->isVisible());
+    // The offscreen platform leaves the closed list the active window, so the
+    // keys go straight to the box, the window's focus widget.
+    QCOMPARE(window_->focusWidget(), combo_);
+    combo_->lineEdit()->end(false);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_3, Qt::Key_Return, Qt::Key_Tab})
+        QTest::keyClick(combo_, key);
+    QCOMPARE(combo_->currentText(), "3");
+    QCOMPARE(picked.count(), 0);
 }
 
 void ControlsTest::comboArrowInTheFieldOpensTheList() {
