@@ -1,5 +1,7 @@
 #include "calcform/calculation_form.h"
 
+#include "calcform/calculation_menu.h"
+
 #include "calcform/form2_layout.h"
 #include "common/launches.h"
 #include "common/outcome_message.h"
@@ -23,6 +25,7 @@ CalculationForm::CalculationForm(formkit::Forms& forms, platform::Services& serv
     platform::makeFixedDialogFrame(*this);
 
     createControls();
+    addCalculationMenu(*this);
     connectEvents();
     forms_.add(*this);
     load();

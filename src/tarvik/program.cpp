@@ -1,8 +1,14 @@
 #include "tarvik/program.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
 #include "design/placement.h"
+#include "formkit/menu_bar.h"
+#include "pdfreport/forms_pdf.h"
+#include "pdfreport/report_menu.h"
 #include "platform/window.h"
 
 namespace tarvik {
@@ -19,9 +25,18 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
+        addReportMenu(*calculationForm_);
         design::placeBesideDesignForm(*designForm_, *calculationForm_);
     }
     platform::showInFront(*calculationForm_);
+}
+
+// The calculation form's menu "Отчет": the report as a PDF document and on paper.
+void TarvikProgram::addReportMenu(QWidget& calculationForm) {
+    QMenu* menu = formkit::attachMenuBar(calculationForm).addMenu(QStringLiteral("Отчет"));
+    menu->setObjectName(QStringLiteral("mnuReport"));
+    pdfreport::addReportActions(*menu, calculationForm, services_,
+                                [this] { return pdfreport::reportDocument(forms_); });
 }
 
 }  // namespace tarvik

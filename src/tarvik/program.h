@@ -4,6 +4,8 @@
 
 #include "formkit/access.h"
 
+class QWidget;
+
 namespace platform {
 struct Services;
 }
@@ -39,6 +41,7 @@ private:
     // Creates the calculation form on first use, beside the design-data form,
     // and shows it without blocking the design-data form.
     void showCalculationForm();
+    void addReportMenu(QWidget& calculationForm);
 
     platform::Services& services_;
     formkit::Forms forms_;
