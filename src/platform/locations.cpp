@@ -8,7 +8,7 @@ namespace platform {
 
 std::optional<QString> findSystemCalculator() { return native::systemCalculator(); }
 
-QString executableFolder() { return QCoreApplication::applicationDirPath(); }
+QString executableFolder() { return native::executableFolder(); }
 
 QString inFolder(const QString& folder, const QString& fileName) {
     return QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);

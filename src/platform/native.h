@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 // The parts of the platform layer that differ by operating system. Each system
 // has one source file with all of them, picked by CMake.
 namespace platform::native {
@@ -17,6 +19,13 @@ bool isProgram(const QString& path);
 bool openMaximized(const QString& path);
 
 std::optional<QString> systemCalculator();
+
+// Takes the Close command out of the window's own system menu, where the
+// system has one beside the decorations the window flags ask for.
+void removeSystemMenuClose(QWidget& window);
+
+// The folder of the running executable, without a trailing separator.
+QString executableFolder();
 
 // A program's file name in this system's spelling ("Numrik.exe", "numrik").
 QString programFileName(const QString& program);

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <array>
@@ -30,6 +31,11 @@ std::optional<QString> systemCalculator() {
     }
     return std::nullopt;
 }
+
+// The window flags are all a desktop here is told; there is no menu of the window's own.
+void removeSystemMenuClose(QWidget&) {}
+
+QString executableFolder() { return QCoreApplication::applicationDirPath(); }
 
 QString programFileName(const QString& program) { return program.toLower(); }
 

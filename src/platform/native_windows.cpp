@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QWidget>
 #include <string>
 
 #include "platform/native.h"
@@ -22,6 +23,12 @@ bool openMaximized(const QString& path) {
 }
 
 std::optional<QString> systemCalculator() { return fromWide(win32::kSystemCalculator); }
+
+void removeSystemMenuClose(QWidget& window) {
+    win32::removeCloseCommand(reinterpret_cast<HWND>(window.winId()));
+}
+
+QString executableFolder() { return QDir::fromNativeSeparators(fromWide(win32::executableFolder())); }
 
 QString programFileName(const QString& program) {
     return program + fromWide(win32::kProgramSuffix);

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "platform/native.h"
+
 namespace platform {
 
 namespace {
@@ -42,6 +44,7 @@ void setFlags(QWidget& window, Qt::WindowFlags flags) {
 
 void removeCloseCommand(QWidget& window) {
     setFlags(window, customized(window.windowFlags()) & ~Qt::WindowCloseButtonHint);
+    native::removeSystemMenuClose(window);
     if (!window.findChild<CloseRefuser*>(QString(), Qt::FindDirectChildrenOnly))
         window.installEventFilter(new CloseRefuser(&window));
 }
