@@ -1,7 +1,11 @@
 #include <memory>
 
 #include "batch/batch.h"
+#include "batch/lookup.h"
+#include "batch/script_line.h"
 #include "design/program.h"
+#include "spantable/window/table_export.h"
+#include "spantable/window/table_window.h"
 
 namespace {
 
@@ -10,6 +14,16 @@ class TarvikHost : public batch::Host {
 public:
     explicit TarvikHost(platform::Services& services) : program_(services) { program_.show(); }
     formkit::Forms& forms() override { return program_.forms(); }
+
+    // The span table window's export, as if the file dialog had answered PATH.
+    void exportTo(const QString& path) override {
+        auto* table = qobject_cast<spantable::TableWindow*>(
+            batch::usableControl(program_.forms(), QStringLiteral("Table.Export")).window());
+        if (!table) throw batch::Refusal(QStringLiteral("Table.Export is unknown"));
+        if (!spantable::exportFormatOf(path))
+            throw batch::Refusal(path + QStringLiteral(" is not a .csv, .png or .svg file"));
+        table->exportTo(path);
+    }
 
 private:
     design::TarvikProgram program_;

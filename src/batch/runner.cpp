@@ -12,6 +12,10 @@ std::optional<QString> Host::pseudoValue(const QString&) const { return std::nul
 
 QString Host::caretControl() const { return {}; }
 
+void Host::exportTo(const QString&) {
+    throw Refusal(QStringLiteral("this program has nothing to export"));
+}
+
 namespace {
 
 // A trailing CR belongs to the line break of a CRLF file, not to the line; a
@@ -23,9 +27,10 @@ QString lineText(std::string bytes, int number) {
 }
 
 void run(const Action& action, Host& host, Session& session) {
-    if (action.verb == Verb::Print)
-        session.out() << inspect(host, action.control).toStdString() << std::endl;
-    else
+    if (action.verb == Verb::Print) {
+        for (const QString& line : inspect(host, action.control))
+            session.out() << line.toStdString() << std::endl;
+    } else
         perform(action, host);
 }
 

@@ -21,6 +21,7 @@ constexpr std::array verbs = {
     VerbSpelling{"dblclick", Verb::DoubleClick, false},
     VerbSpelling{"caret", Verb::Caret, false},
     VerbSpelling{"print", Verb::Print, false},
+    VerbSpelling{"export", Verb::Export, false},
 };
 
 const VerbSpelling& spelling(const QString& word) {
@@ -46,6 +47,10 @@ std::optional<Action> parseLine(const QString& line) {
 
     if (verb.verb == Verb::Caret) {
         if (!isDigits(rest)) throw Refusal(QStringLiteral("caret needs a position (0, 1, 2, ...)"));
+        return Action{verb.verb, {}, rest};
+    }
+    if (verb.verb == Verb::Export) {
+        if (rest.isEmpty()) throw Refusal(QStringLiteral("export needs a file name"));
         return Action{verb.verb, {}, rest};
     }
 

@@ -6,10 +6,10 @@
 
 namespace batch {
 
-enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print };
+enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print, Export };
 
-// One action of a script. `argument` is the text of `set`, the item of `pick`
-// or the position of `caret`; empty for the others.
+// One action of a script. `argument` is the text of `set`, the item of `pick`,
+// the position of `caret` or the file of `export`; empty for the others.
 struct Action {
     Verb verb;
     QString control;
@@ -22,7 +22,7 @@ public:
     explicit Refusal(const QString& reason) : std::runtime_error(reason.toStdString()) {}
 };
 
-// line = verb " " control [" " argument] | "caret " digits
+// line = verb " " control [" " argument] | "caret " digits | "export " path
 // Nothing for a blank line (empty or only blanks) or a comment (starting with
 // "#"); throws Refusal for a malformed line. The line has no line break.
 std::optional<Action> parseLine(const QString& line);

@@ -1,6 +1,7 @@
 #include "calcform/calculation_form.h"
 
 
+#include "calcform/calculation_menu.h"
 #include "calcform/form2_layout.h"
 #include "design/launches.h"
 #include "design/program_icon.h"
@@ -20,6 +21,7 @@ CalculationForm::CalculationForm(formkit::Forms& forms, platform::Services& serv
     platform::makeFixedDialogFrame(*this);
 
     createControls();
+    addCalculationMenu(*this);
     connectEvents();
     forms_.add(*this);
     load();

@@ -3,8 +3,10 @@
 #include <QScreen>
 
 #include "calcform/calculation_form.h"
+#include "calcform/calculation_menu.h"
 #include "design/form1.h"
 #include "design/placement.h"
+#include "spantable/window/open_table.h"
 
 namespace design {
 
@@ -19,6 +21,8 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
+        spantable::openTableOn(*calcform::tableMenuItem(*calculationForm_), *calculationForm_,
+                               forms_, services_);
         // Before it is shown the window has no frame of its own yet; it gets one like Form1's.
         const QSize frameMargins = designForm_->frameGeometry().size() - designForm_->size();
         const auto position =
