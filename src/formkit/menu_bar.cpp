@@ -1,5 +1,6 @@
 #include "formkit/menu_bar.h"
 
+#include <QAction>
 #include <QMenuBar>
 
 namespace formkit {
@@ -10,7 +11,12 @@ QMenuBar& attachMenuBar(QWidget& form) {
     const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     auto* bar = new QMenuBar(&form);
     bar->setNativeMenuBar(false);  // the bar belongs to the window, on every desktop
+    // An empty bar has no height of its own; one row of items gives it the height it
+    // keeps when the menus are added.
+    QAction probe(QStringLiteral("Probe"));
+    bar->addAction(&probe);
     const int height = bar->sizeHint().height();
+    bar->removeAction(&probe);
     bar->setGeometry(0, 0, form.width(), height);
     for (QWidget* control : controls) {
         if (!control->isWindow()) control->move(control->pos() + QPoint(0, height));

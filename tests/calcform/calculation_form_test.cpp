@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "formkit/menu_bar.h"
 #include "platform/shell.h"
 #include "tarvik_fixture.h"
 
@@ -91,7 +92,8 @@ void CalculationFormTest::windowHasItsFixedFrame() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Tarvik"));
     QVERIFY(form.isWindow());
     QVERIFY(!form.windowIcon().isNull());
-    QCOMPARE(form.size(), QSize(600, 476));  // 9000 × 7140 twips
+    // The client area, 9000 × 7140 twips, below the menu bar.
+    QCOMPARE(form.size() - QSize(0, formkit::clientAreaTop(form)), QSize(600, 476));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -130,7 +132,10 @@ void CalculationFormTest::controlsKeepTheirLayout() {
     tarvik->pickDesignData();
     QWidget* widget = tarvik->openCalculationForm().findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), geometry);
+    // The form's own controls sit in its client area, below the menu bar.
+    const bool onForm = widget->parentWidget()->isWindow();
+    const int top = onForm ? formkit::clientAreaTop(*widget->window()) : 0;
+    QCOMPARE(widget->geometry().translated(0, -top), geometry);
     QCOMPARE(tarvik->text(qPrintable("Form2." + control)), caption);
     QCOMPARE(widget->font().bold(), bold);
     const QColor ink = widget->palette().color(

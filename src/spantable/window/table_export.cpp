@@ -12,6 +12,8 @@ namespace spantable {
 
 namespace {
 
+constexpr int kCssPixelsPerInch = 96;
+
 struct Extension {
     const char* suffix;
     ExportFormat format;
@@ -75,6 +77,7 @@ QByteArray svgOf(QWidget& chart) {
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(chart.size());
+    generator.setResolution(kCssPixelsPerInch);  // so that a browser shows it at its pixel size
     generator.setViewBox(QRect(QPoint(0, 0), chart.size()));
     generator.setTitle(chart.windowTitle());
     QPainter painter(&generator);
