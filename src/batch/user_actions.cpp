@@ -57,7 +57,7 @@ void select(QWidget& control, const QString& name) {
 }
 
 void click(QWidget& control, const QString& name) {
-    if (formkit::opensDialog(control)) refuse(name, "opens a file dialog; use export PATH");
+    if (formkit::opensDialog(control)) refuse(name, "opens a file dialog (use export PATH)");
     if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->click();
     else if (auto* label = qobject_cast<formkit::ClickLabel*>(&control))
