@@ -26,15 +26,24 @@ constexpr std::array<std::string_view, 16> kResultFields{
 constexpr std::string_view kDeflectionList = "Form1.List2";
 constexpr std::string_view kArithmeticPrefix = "Ошибка вычисления: ";
 constexpr std::string_view kStepSuffix = " при вычислении ";
+// A field's caption in a message, and the place after it.
+constexpr std::string_view kFieldCaption = "«";
+constexpr std::string_view kFieldPlace = "» (";
+constexpr std::string_view kEmptyField = " не заполнено";
 
-// The failure's wording without the step it happened in, which a cell has no
-// room for: "отрицательное значение под корнем". A field that holds no number
-// keeps its whole message, which names the field.
+// The failure's wording without what a cell has no room for: the step in which an
+// operation failed ("отрицательное значение под корнем"), the place of a field that
+// holds no number and its text ("не число в поле «R кривой, м»").
 std::string reason(std::string message) {
     if (message.starts_with(kArithmeticPrefix)) {
         message.erase(0, kArithmeticPrefix.size());
         if (const std::size_t step = message.find(kStepSuffix); step != std::string::npos)
             message.erase(step);
+    } else if (const std::size_t place = message.find(kFieldPlace); place != std::string::npos) {
+        const bool empty = message.ends_with(kEmptyField);
+        message = (empty ? "поле " : "не число в поле ") +
+                  message.substr(message.find(kFieldCaption), place + 2 - message.find(kFieldCaption)) +
+                  (empty ? std::string(kEmptyField) : std::string());
     }
     std::ranges::replace(message, ';', ',');
     return message;

@@ -101,7 +101,7 @@ void TableWindow::createControls() {
 
     connect(calculateButton, &QPushButton::clicked, this, &TableWindow::calculate);
     connect(exportButton, &QPushButton::clicked, this, &TableWindow::exportChosen);
-    resize(900, 760);
+    resize(980, 760);
 }
 
 void TableWindow::calculate() {
