@@ -77,7 +77,8 @@ QStringList tableLines(const QTableWidget& table, const QString& name) {
 }  // namespace
 
 QStringList inspect(Host& host, const QString& name) {
-    if (const auto* table = qobject_cast<const QTableWidget*>(host.forms().control(name.toStdString())))
+    if (const auto* table =
+            qobject_cast<const QTableWidget*>(host.forms().control(name.toStdString())))
         return tableLines(*table, name);
     return {name + QLatin1Char('=') + oneLine(valueOf(host, name))};
 }

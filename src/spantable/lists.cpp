@@ -45,7 +45,8 @@ Parsed<Radius> parseRadii(std::string_view text) {
             return notANumber("радиусов", entry);
         }
     }
-    if (radii.empty()) return ListError{"Список радиусов пуст: введите радиусы кривых или «прямая»"};
+    if (radii.empty())
+        return ListError{"Список радиусов пуст: введите радиусы кривых или «прямая»"};
     return radii;
 }
 

@@ -18,8 +18,8 @@ namespace {
 // Every field the four steps write, cleared at the start of a row so that no
 // step reads a result of another row or one typed over on the calculation form.
 constexpr std::array<std::string_view, 16> kResultFields{
-    "Form2.Text13", "Form2.Text14", "Form2.Text18", "Form2.Text19", "Form2.Text17", "Form2.Text1",
-    "Form2.Text21", "Form2.Text20", "Form2.Text22", "Form2.Text3",  "Form2.Text4",  "Form2.Text5",
+    "Form2.Text13", "Form2.Text14", "Form2.Text18", "Form2.Text19",  "Form2.Text17", "Form2.Text1",
+    "Form2.Text21", "Form2.Text20", "Form2.Text22", "Form2.Text3",   "Form2.Text4",  "Form2.Text5",
     "Form2.Text8",  "Form2.Text9",  "Form2.Text10", "Form2.Label11",
 };
 
@@ -41,9 +41,10 @@ std::string reason(std::string message) {
             message.erase(step);
     } else if (const std::size_t place = message.find(kFieldPlace); place != std::string::npos) {
         const bool empty = message.ends_with(kEmptyField);
-        message = (empty ? "поле " : "не число в поле ") +
-                  message.substr(message.find(kFieldCaption), place + 2 - message.find(kFieldCaption)) +
-                  (empty ? std::string(kEmptyField) : std::string());
+        message =
+            (empty ? "поле " : "не число в поле ") +
+            message.substr(message.find(kFieldCaption), place + 2 - message.find(kFieldCaption)) +
+            (empty ? std::string(kEmptyField) : std::string());
     }
     std::ranges::replace(message, ';', ',');
     return message;
@@ -96,8 +97,8 @@ RowSpans pressTheFourButtons(OverlayReader& row) {
     const std::string clearance = row.text("Form2.Text10");
     const std::optional<std::string>& clearanceFailure =
         iceLoads.message ? iceLoads.message : check.message;
-    spans.clearance = !iceLoads.message && !clearance.empty() ? clearance
-                                                              : reason(*clearanceFailure);
+    spans.clearance =
+        !iceLoads.message && !clearance.empty() ? clearance : reason(*clearanceFailure);
     if (withFailure) {
         spans.recommended = spans.withMessenger;
     } else if (clearance.empty() || iceLoads.message) {
@@ -107,8 +108,8 @@ RowSpans pressTheFourButtons(OverlayReader& row) {
         // the span by the clearance otherwise.
         const std::optional<numeric::Currency> with = valueOf(spans.withMessenger);
         const std::optional<numeric::Currency> byClearance = valueOf(clearance);
-        spans.recommended = with && byClearance && *with < *byClearance ? spans.withMessenger
-                                                                        : clearance;
+        spans.recommended =
+            with && byClearance && *with < *byClearance ? spans.withMessenger : clearance;
         spans.recommendedIsNumber = true;
     }
     return spans;

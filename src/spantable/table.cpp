@@ -72,7 +72,9 @@ std::string speedCaption(const Speed& speed) {
            (beyond ? std::string(kBeyondTableMark) : std::string()) + ", м";
 }
 
-Column column(ColumnKind kind, std::string_view caption) { return {kind, std::string(caption), {}}; }
+Column column(ColumnKind kind, std::string_view caption) {
+    return {kind, std::string(caption), {}};
+}
 
 Table designSpeedTable(const fields::Reader& forms, const std::vector<Radius>& radii) {
     Table table;

@@ -1,8 +1,9 @@
+#include "spantable/lists.h"
+
 #include <gtest/gtest.h>
 
 #include "numeric/conversions.h"
 #include "spantable/deflections.h"
-#include "spantable/lists.h"
 
 namespace {
 
@@ -65,14 +66,11 @@ TEST_P(DeflectionRows, UpToTheRowsSpeed) {
     EXPECT_EQ(choice.beyondTable, GetParam().beyondTable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, DeflectionRows,
-                         testing::Values(SpeedRow{"0", "до 25м/с", false},
-                                         SpeedRow{"25", "до 25м/с", false},
-                                         SpeedRow{"25,0001", "до 30м/с", false},
-                                         SpeedRow{"30", "до 30м/с", false},
-                                         SpeedRow{"35", "до 35м/с", false},
-                                         SpeedRow{"36", "до 40м/с", false},
-                                         SpeedRow{"40", "до 40м/с", false},
-                                         SpeedRow{"40,5", "до 40м/с", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, DeflectionRows,
+    testing::Values(SpeedRow{"0", "до 25м/с", false}, SpeedRow{"25", "до 25м/с", false},
+                    SpeedRow{"25,0001", "до 30м/с", false}, SpeedRow{"30", "до 30м/с", false},
+                    SpeedRow{"35", "до 35м/с", false}, SpeedRow{"36", "до 40м/с", false},
+                    SpeedRow{"40", "до 40м/с", false}, SpeedRow{"40,5", "до 40м/с", true}));
 
 }  // namespace

@@ -94,13 +94,12 @@ FormsGive TableOracleTest::formsGive(const QString& radius, const QString& speed
     if (!speed.isEmpty()) {
         typeOver(*tarvik->control<QLineEdit>("Form1.V"), speed);
         auto* deflections = tarvik->control<formkit::ListBox>("Form1.List2");
-        deflections->pick(
-            deflections->row(deflections->findItems(deflectionRowFor(number(speed)),
-                                                    Qt::MatchExactly)
-                                 .first()));
+        deflections->pick(deflections->row(
+            deflections->findItems(deflectionRowFor(number(speed)), Qt::MatchExactly).first()));
     }
     const std::optional<QString> preliminary = press("Form2.Command2");
-    const std::optional<QString> withMessenger = preliminary ? preliminary : press("Form2.Command3");
+    const std::optional<QString> withMessenger =
+        preliminary ? preliminary : press("Form2.Command3");
     const std::optional<QString> iceLoads = press("Form2.Command4");
     const std::optional<QString> check = iceLoads ? iceLoads : press("Form2.Command5");
 
@@ -126,14 +125,30 @@ void TableOracleTest::everyCellIsWhatTheFormsGive_data() {
     QTest::addColumn<QString>("speeds");
     QTest::addColumn<QString>("failure");  // the reason shown where a radius fails
 
-    QTest::newRow("straight and large radii, one wire")
-        << "1" << "прямая 3000 1500" << "" << "";
-    QTest::newRow("small radii, two wires") << "2" << "600;300 200" << "" << "";
-    QTest::newRow("a radius of 0 fails") << "1" << "0 800" << "" << "деление на ноль";
-    QTest::newRow("a negative radius fails")
-        << "1" << "-50 прямая" << "" << "отрицательное значение под корнем";
-    QTest::newRow("several speeds, one wire") << "1" << "прямая 1000 400" << "25 30;35 40" << "";
-    QTest::newRow("a speed above 40 m/s, two wires") << "2" << "прямая 700" << "28 45" << "";
+    QTest::newRow("straight and large radii, one wire") << "1"
+                                                        << "прямая 3000 1500"
+                                                        << ""
+                                                        << "";
+    QTest::newRow("small radii, two wires") << "2"
+                                            << "600;300 200"
+                                            << ""
+                                            << "";
+    QTest::newRow("a radius of 0 fails") << "1"
+                                         << "0 800"
+                                         << ""
+                                         << "деление на ноль";
+    QTest::newRow("a negative radius fails") << "1"
+                                             << "-50 прямая"
+                                             << ""
+                                             << "отрицательное значение под корнем";
+    QTest::newRow("several speeds, one wire") << "1"
+                                              << "прямая 1000 400"
+                                              << "25 30;35 40"
+                                              << "";
+    QTest::newRow("a speed above 40 m/s, two wires") << "2"
+                                                     << "прямая 700"
+                                                     << "28 45"
+                                                     << "";
 }
 
 void TableOracleTest::everyCellIsWhatTheFormsGive() {
@@ -194,7 +209,8 @@ void TableOracleTest::everyCellIsWhatTheFormsGive() {
         }
         QCOMPARE(cell(r, grid.columnCount() - 2), limit);
         QCOMPARE(cell(r, grid.columnCount() - 1), over ? QStringLiteral("да") : QString());
-        for (int c = 0; c < grid.columnCount(); ++c) QVERIFY(!cell(r, c).contains(QLatin1Char(';')));
+        for (int c = 0; c < grid.columnCount(); ++c)
+            QVERIFY(!cell(r, c).contains(QLatin1Char(';')));
     }
 }
 

@@ -1,5 +1,7 @@
 // The span table window: opening it from the calculation form's menu, the
 // lists, the chart and the exports.
+#include "spantable/window/table_window.h"
+
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -16,9 +18,8 @@
 
 #include "../calcform/tarvik_fixture.h"
 #include "calcform/calculation_menu.h"
-#include "typing.h"
 #include "formkit/menu_bar.h"
-#include "spantable/window/table_window.h"
+#include "typing.h"
 
 namespace {
 
@@ -219,9 +220,10 @@ void TableWindowTest::pngAndSvgHaveTheChartsSizeAndAreNotBlank() {
 void TableWindowTest::exportFailuresAreMessages_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no such folder") << "missing/table.csv" << "папка не найдена";
-    QTest::newRow("another extension")
-        << "table.txt" << "выберите расширение .csv, .png или .svg";
+    QTest::newRow("no such folder") << "missing/table.csv"
+                                    << "папка не найдена";
+    QTest::newRow("another extension") << "table.txt"
+                                       << "выберите расширение .csv, .png или .svg";
 }
 
 void TableWindowTest::exportFailuresAreMessages() {

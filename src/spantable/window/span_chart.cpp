@@ -108,8 +108,8 @@ struct Point {
 };
 
 void showTooltip(const std::vector<Point>& points, const QPointF& at) {
-    const auto nearest =
-        std::ranges::min_element(points, {}, [&](const Point& p) { return std::abs(p.radius - at.x()); });
+    const auto nearest = std::ranges::min_element(
+        points, {}, [&](const Point& p) { return std::abs(p.radius - at.x()); });
     if (nearest != points.end()) QToolTip::showText(QCursor::pos(), nearest->text);
 }
 
@@ -132,11 +132,11 @@ void drawChart(QChart& chart, const Table& table) {
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             const std::vector<std::string>& row = table.rows[r];
             if (const std::optional<double> span = numberIn(row[c])) {
-                points.push_back({positions[r], *span,
-                                  QStringLiteral("%1: %2\n%3: %4")
-                                      .arg(legendOf(table.columns.front()),
-                                           QString::fromStdString(row.front()), legendOf(column),
-                                           QString::fromStdString(row[c]))});
+                points.push_back(
+                    {positions[r], *span,
+                     QStringLiteral("%1: %2\n%3: %4")
+                         .arg(legendOf(table.columns.front()), QString::fromStdString(row.front()),
+                              legendOf(column), QString::fromStdString(row[c]))});
             }
         }
         std::ranges::sort(points, {}, &Point::radius);

@@ -23,7 +23,8 @@ namespace spantable {
 
 namespace {
 
-constexpr const char* kInitialRadii = "прямая 3000 2500 2000 1500 1200 1000 800 700 600 500 400 300";
+constexpr const char* kInitialRadii =
+    "прямая 3000 2500 2000 1500 1200 1000 800 700 600 500 400 300";
 
 QString chooseWithDialog(QWidget& parent) {
     return QFileDialog::getSaveFileName(
@@ -72,7 +73,8 @@ void TableWindow::createControls() {
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setVisible(false);
-    grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grid_->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
 
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Tarvik, м в зависимости от R кривой, м"));
@@ -83,8 +85,8 @@ void TableWindow::createControls() {
     chart_->setMinimumSize(560, 360);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(caption("R кривой, м (через пробел или «;», «прямая» для прямой):", this),
-                      0, 0);
+    layout->addWidget(caption("R кривой, м (через пробел или «;», «прямая» для прямой):", this), 0,
+                      0);
     layout->addWidget(radii_, 0, 1);
     layout->addWidget(caption("Скорость ветра,м/с (пусто: из окна данных):", this), 1, 0);
     layout->addWidget(speeds_, 1, 1);
@@ -93,8 +95,7 @@ void TableWindow::createControls() {
     layout->addWidget(grid_, 2, 0, 1, 3);
     layout->addWidget(chart_, 3, 0, 1, 3);
     layout->addWidget(
-        caption("* скорость выше 40 м/с: прогиб опор взят по строке «до 40м/с»", this), 4, 0, 1,
-        3);
+        caption("* скорость выше 40 м/с: прогиб опор взят по строке «до 40м/с»", this), 4, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(2, 1);
     layout->setRowStretch(3, 2);
@@ -123,7 +124,8 @@ void TableWindow::showTable() {
     for (int r = 0; r < grid_->rowCount(); ++r) {
         const std::vector<std::string>& row = table_.rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < grid_->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+            auto* item =
+                new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
             item->setTextAlignment(Qt::AlignCenter);
             grid_->setItem(r, c, item);
         }
