@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Takes the pictures docs/form1.png and docs/form2.png from the real Tarvik on
-# a virtual X screen: the design-data form as it starts, then the calculation
-# form after the design data of an example are typed in, "вычислить" is
-# pressed and the preliminary calculation is run. Usage: screenshots.sh [BUILD_DIR]
+# Takes the pictures docs/form1.png, docs/form2.png and docs/table.png from the
+# real Tarvik on a virtual X screen: the design-data form as it starts, then the
+# calculation form after the design data of an example are typed in, "вычислить"
+# is pressed and the preliminary calculation is run, then the span table opened
+# from the calculation form's menu and computed for three wind speeds.
+# Usage: screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -31,10 +33,23 @@ for field in "${fields[@]}"; do
   read -r x y text <<<"$field"
   xdotool mousemove --window "$form1" "$x" "$y" click 1 type "$text"
 done
+# МФ-100 picked from the wire catalogue as well, for the width of its section (a hidden field).
+xdotool mousemove --window "$form1" 150 54 click 1 key Down Down
 xdotool mousemove --window "$form1" 412 474 click 1  # "вычислить"
 
 form2=$(xdotool search --sync --onlyvisible --name '^Tarvik$' | grep -v "^$form1\$" | head -n 1)
 sleep 1
-xdotool mousemove --window "$form2" 80 84 click 1  # the preliminary calculation
+xdotool mousemove --window "$form2" 80 102 click 1  # the preliminary calculation, below the menu bar
 sleep 1
 import -window "$form2" docs/form2.png
+
+# "Расчет", "Таблица пролетов…"; the radii as the window starts, then the speeds and "рассчитать".
+xdotool mousemove --window "$form2" 25 9 click 1
+sleep 0.5
+xdotool mousemove --window "$form2" 50 30 click 1
+table=$(xdotool search --sync --onlyvisible --name '^Таблица пролетов$' | head -n 1)
+sleep 1
+xdotool key Tab type "25 30 35"
+xdotool key Tab space
+sleep 1
+import -window "$table" docs/table.png

@@ -1,6 +1,11 @@
+#include <QDir>
 #include <memory>
 
 #include "batch/batch.h"
+#include "batch/lookup.h"
+#include "batch/script_line.h"
+#include "spantable/window/table_export.h"
+#include "spantable/window/table_window.h"
 #include "tarvik/program.h"
 
 namespace {
@@ -8,10 +13,26 @@ namespace {
 // Tarvik's real forms, driven by a script.
 class TarvikHost : public batch::Host {
 public:
-    explicit TarvikHost(platform::Services& services) : program_(services) { program_.show(); }
+    explicit TarvikHost(platform::Services& services)
+        : programFolder_(services.programFolder), program_(services) {
+        program_.show();
+    }
     formkit::Forms& forms() override { return program_.forms(); }
 
+    // The span table window's export, as if the file dialog had answered PATH; a
+    // relative PATH is taken in the program folder, where the report goes too.
+    void exportTo(const QString& file) override {
+        const QString path = QDir(programFolder_).absoluteFilePath(file);
+        auto* table = qobject_cast<spantable::TableWindow*>(
+            batch::usableControl(program_.forms(), QStringLiteral("Table.Export")).window());
+        if (!table) throw batch::Refusal(QStringLiteral("Table.Export is unknown"));
+        if (!spantable::exportFormatOf(path))
+            throw batch::Refusal(file + QStringLiteral(" is not a .csv, .png or .svg file"));
+        table->exportTo(path);
+    }
+
 private:
+    QString programFolder_;
     tarvik::TarvikProgram program_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "batch/script_line.h"
 
@@ -20,9 +21,10 @@ void perform(const Action& action, Host& host);
 // Throws Refusal when the calculation form is not open.
 void writeReportPdf(const QString& path, Host& host, Session& session);
 
-// The line that `print NAME` writes: "NAME=VALUE". Looks at any control,
-// hidden or disabled ones and those of hidden forms included. Throws Refusal
-// for an unknown name.
-QString inspect(Host& host, const QString& name);
+// The lines that `print NAME` writes: "NAME=VALUE", or for a table the header
+// and then each row as "NAME=CELL;CELL;…". Looks at any control, hidden or
+// disabled ones and those of hidden forms included. Throws Refusal for an
+// unknown name.
+QStringList inspect(Host& host, const QString& name);
 
 }  // namespace batch

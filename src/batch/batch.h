@@ -20,7 +20,7 @@ class Forms;
 // one action a line:
 //   set CONTROL TEXT | pick CONTROL ITEM | select CONTROL | click CONTROL |
 //   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText] |
-//   answer CAPTION | pdf PATH
+//   answer CAPTION | pdf PATH | export PATH
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
 // prints "error LINE: REASON" on the error stream and ends with status 2.
@@ -38,7 +38,10 @@ class Forms;
 // every control, hidden, disabled or on a hidden form; `.Visible` and
 // `.Enabled` are the control's own settings as its form would show them. A
 // line break inside a printed text or message prints as one blank, so that
-// every output line is one event.
+// every output line is one event. `print` of a table prints one line for the
+// header and one for each row, "NAME=CELL;CELL;…". A menu item is clicked by
+// its object name on its form ("Form2.mnuTable"); a button that opens a file
+// dialog cannot be clicked.
 namespace batch {
 
 // One program's windows as the script sees them.
@@ -50,6 +53,9 @@ public:
     virtual std::optional<QString> pseudoValue(const QString& name) const;
     // The control that `caret N` moves in (Numrik's "txtExpression"), if any.
     virtual QString caretControl() const;
+    // `export PATH`: what the program's export button does once the file is
+    // chosen. Throws Refusal where there is nothing to export.
+    virtual void exportTo(const QString& path);
 };
 
 // The services of a batch run: each message box and shell launch is printed

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QTableWidget>
 #include <QWidget>
 #include <array>
 
@@ -52,10 +53,35 @@ QString valueOf(Host& host, const QString& name) {
     return formkit::controlText(existingControl(forms, name));
 }
 
+QString rowLine(const QString& name, const QStringList& cells) {
+    return name + QLatin1Char('=') + oneLine(cells.join(QLatin1Char(';')));
+}
+
+QStringList tableLines(const QTableWidget& table, const QString& name) {
+    QStringList header;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const QTableWidgetItem* item = table.horizontalHeaderItem(c);
+        header << (item ? item->text() : QString());
+    }
+    QStringList lines{rowLine(name, header)};
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QTableWidgetItem* item = table.item(r, c);
+            cells << (item ? item->text() : QString());
+        }
+        lines << rowLine(name, cells);
+    }
+    return lines;
+}
+
 }  // namespace
 
-QString inspect(Host& host, const QString& name) {
-    return name + QLatin1Char('=') + oneLine(valueOf(host, name));
+QStringList inspect(Host& host, const QString& name) {
+    if (const auto* table =
+            qobject_cast<const QTableWidget*>(host.forms().control(name.toStdString())))
+        return tableLines(*table, name);
+    return {name + QLatin1Char('=') + oneLine(valueOf(host, name))};
 }
 
 }  // namespace batch

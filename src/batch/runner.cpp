@@ -12,13 +12,18 @@ std::optional<QString> Host::pseudoValue(const QString&) const { return std::nul
 
 QString Host::caretControl() const { return {}; }
 
+void Host::exportTo(const QString&) {
+    throw Refusal(QStringLiteral("this program has nothing to export"));
+}
+
 namespace {
 
 void run(const Action& action, Host& host, Session& session) {
     if (action.verb == Verb::Answer) throw Refusal(QStringLiteral("answer without a question"));
-    if (action.verb == Verb::Print)
-        session.out() << inspect(host, action.control).toStdString() << std::endl;
-    else if (action.verb == Verb::Pdf)
+    if (action.verb == Verb::Print) {
+        for (const QString& line : inspect(host, action.control))
+            session.out() << line.toStdString() << std::endl;
+    } else if (action.verb == Verb::Pdf)
         writeReportPdf(action.argument, host, session);
     else
         perform(action, host);

@@ -23,6 +23,7 @@ constexpr std::array verbs = {
     VerbSpelling{"print", Verb::Print, false},
     VerbSpelling{"answer", Verb::Answer, false},
     VerbSpelling{"pdf", Verb::Pdf, false},
+    VerbSpelling{"export", Verb::Export, false},
 };
 
 const VerbSpelling& spelling(const QString& word) {
@@ -100,6 +101,10 @@ std::optional<Action> parseLine(const QString& line) {
     }
     if (verb.verb == Verb::Pdf) {
         if (rest.isEmpty()) throw Refusal(QStringLiteral("pdf needs a file path"));
+        return Action{verb.verb, {}, rest};
+    }
+    if (verb.verb == Verb::Export) {
+        if (rest.isEmpty()) throw Refusal(QStringLiteral("export needs a file name"));
         return Action{verb.verb, {}, rest};
     }
 

@@ -6,11 +6,11 @@
 
 namespace batch {
 
-enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print, Answer, Pdf };
+enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print, Answer, Pdf, Export };
 
 // One action of a script. `argument` is the text of `set`, the item of `pick`,
-// the position of `caret`, the button of `answer` or the file of `pdf`; empty
-// for the others.
+// the position of `caret`, the button of `answer` or the file of `pdf` or
+// `export`; empty for the others.
 struct Action {
     Verb verb;
     QString control;
@@ -42,6 +42,7 @@ QString visible(const QString& reason);
 
 // line = verb " " control [" " argument] | "caret " digits | "answer " caption
 //      | "pdf " path
+// line = verb " " control [" " argument] | "caret " digits | "export " path
 // Nothing for a blank line (empty or only blanks) or a comment (starting with
 // "#"); throws Refusal for a malformed line. The line has no line break.
 std::optional<Action> parseLine(const QString& line);

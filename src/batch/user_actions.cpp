@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include "batch/lookup.h"
 #include "formkit/access.h"
 #include "formkit/controls.h"
+#include "formkit/dialog_buttons.h"
 
 namespace batch {
 
@@ -60,6 +62,7 @@ void select(QWidget& control, const QString& name) {
 }
 
 void click(QWidget& control, const QString& name) {
+    if (formkit::opensDialog(control)) refuse(name, "opens a file dialog (use export PATH)");
     if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->click();
     else if (auto* label = qobject_cast<formkit::ClickLabel*>(&control))
@@ -100,6 +103,10 @@ void moveCaret(Host& host, const QString& digits) {
 
 void perform(const Action& action, Host& host) {
     if (action.verb == Verb::Caret) return moveCaret(host, action.argument);
+    if (action.verb == Verb::Export) return host.exportTo(action.argument);
+    if (action.verb == Verb::Click) {
+        if (QAction* item = usableMenuItem(host.forms(), action.control)) return item->trigger();
+    }
     QWidget& control = usableControl(host.forms(), action.control);
     switch (action.verb) {
         case Verb::Set:
@@ -116,6 +123,7 @@ void perform(const Action& action, Host& host) {
         case Verb::Print:   // an inspection, done by the runner
         case Verb::Answer:  // taken by the question before it
         case Verb::Pdf:     // a file, written by the runner
+        case Verb::Export:  // a file, written by the host
             break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "calcform/calculation_menu.h"
 
+#include "calcform/calculation_menu.h"
 #include "calcform/form2_layout.h"
 #include "common/launches.h"
 #include "common/outcome_message.h"

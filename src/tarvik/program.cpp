@@ -4,12 +4,14 @@
 #include <QMenuBar>
 
 #include "calcform/calculation_form.h"
+#include "calcform/calculation_menu.h"
 #include "design/form1.h"
 #include "design/placement.h"
 #include "formkit/menu_bar.h"
 #include "pdfreport/forms_pdf.h"
 #include "pdfreport/report_menu.h"
 #include "platform/window.h"
+#include "spantable/window/open_table.h"
 
 namespace tarvik {
 
@@ -25,6 +27,8 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
+        spantable::openTableOn(*calcform::tableMenuItem(*calculationForm_), *calculationForm_,
+                               forms_, services_);
         addReportMenu(*calculationForm_);
         design::placeBesideDesignForm(*designForm_, *calculationForm_);
     }

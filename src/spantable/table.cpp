@@ -1,0 +1,157 @@
+#include "spantable/table.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "numeric/conversions.h"
+#include "numeric/failure.h"
+#include "spantable/deflections.h"
+#include "spantable/overlay_reader.h"
+#include "spantable/row_chain.h"
+
+namespace spantable {
+
+namespace {
+
+// Column captions, named as the forms name the quantities.
+constexpr std::string_view kRadiusCaption = "R кривой, м";
+constexpr std::string_view kWithoutMessengerCaption = "Tarvik без учета н/тр, м";
+constexpr std::string_view kWithMessengerCaption = "Tarvik, м (с учетом н/тр)";
+constexpr std::string_view kClearanceCaption = "Tarvik, м (по вертикальному габариту)";
+constexpr std::string_view kRecommendedCaption = "Выбрать, м";
+constexpr std::string_view kRecommendedAtSpeedCaption = "Выбрать при V ";
+constexpr std::string_view kLimitCaption = "не более, м";
+constexpr std::string_view kExceedsCaption = "больше нормы";
+// A speed above the support deflection table's last row.
+constexpr std::string_view kBeyondTableMark = "*";
+
+constexpr std::string_view kWireCountField = "Form1.Combo3";
+
+// The normative limit by the number of contact wires.
+struct Limit {
+    int wires;
+    int metres;
+};
+constexpr std::array<Limit, 2> kLimits{{{1, 70}, {2, 75}}};
+
+struct LimitCell {
+    std::string text;
+    std::optional<numeric::Currency> value;
+};
+
+LimitCell limitFor(const fields::Reader& forms) {
+    const std::string wires = forms.text(kWireCountField);
+    try {
+        const numeric::Currency count = numeric::TextToCurrency(wires);
+        for (const Limit& limit : kLimits) {
+            if (count == numeric::Currency::fromWhole(limit.wires)) {
+                const numeric::Currency metres = numeric::Currency::fromWhole(limit.metres);
+                return {numeric::CurrencyToText(metres), metres};
+            }
+        }
+    } catch (const numeric::Failure&) {
+    }
+    return {"к-во проводов не 1 и не 2", std::nullopt};
+}
+
+std::string radiusCell(const Radius& radius) {
+    return radius.straight ? std::string(kStraightWord) : numeric::CurrencyToText(radius.value);
+}
+
+bool exceeds(const RowSpans& spans, const LimitCell& limit) {
+    return spans.recommendedIsNumber && limit.value &&
+           numeric::TextToCurrency(spans.recommended) > *limit.value;
+}
+
+std::string exceedsCell(bool any) { return any ? std::string(kExceeds) : std::string(); }
+
+std::string speedCaption(const Speed& speed) {
+    const bool beyond = deflectionFor(speed.value).beyondTable;
+    return std::string(kRecommendedAtSpeedCaption) + numeric::CurrencyToText(speed.value) + " м/с" +
+           (beyond ? std::string(kBeyondTableMark) : std::string()) + ", м";
+}
+
+Column column(ColumnKind kind, std::string_view caption) {
+    return {kind, std::string(caption), {}};
+}
+
+Table designSpeedTable(const fields::Reader& forms, const std::vector<Radius>& radii) {
+    Table table;
+    table.columns = {
+        column(ColumnKind::Radius, kRadiusCaption),
+        column(ColumnKind::WithoutMessenger, kWithoutMessengerCaption),
+        column(ColumnKind::WithMessenger, kWithMessengerCaption),
+        column(ColumnKind::Clearance, kClearanceCaption),
+        column(ColumnKind::Recommended, kRecommendedCaption),
+        column(ColumnKind::Limit, kLimitCaption),
+        column(ColumnKind::Exceeds, kExceedsCaption),
+    };
+    const LimitCell limit = limitFor(forms);
+    OverlayReader row(forms);
+    table.rows.reserve(radii.size());
+    for (const Radius& radius : radii) {
+        enterRadius(row, radius);
+        RowSpans spans = pressTheFourButtons(row);
+        const bool over = exceeds(spans, limit);
+        table.rows.push_back({radiusCell(radius), std::move(spans.withoutMessenger),
+                              std::move(spans.withMessenger), std::move(spans.clearance),
+                              std::move(spans.recommended), limit.text, exceedsCell(over)});
+    }
+    return table;
+}
+
+Table speedsTable(const fields::Reader& forms, const std::vector<Radius>& radii,
+                  const std::vector<Speed>& speeds) {
+    Table table;
+    table.columns = {column(ColumnKind::Radius, kRadiusCaption),
+                     column(ColumnKind::Clearance, kClearanceCaption)};
+    std::vector<DeflectionChoice> deflections;
+    for (const Speed& speed : speeds) {
+        table.columns.push_back(
+            {ColumnKind::Recommended, speedCaption(speed), numeric::CurrencyToText(speed.value)});
+        deflections.push_back(deflectionFor(speed.value));
+    }
+    table.columns.push_back(column(ColumnKind::Limit, kLimitCaption));
+    table.columns.push_back(column(ColumnKind::Exceeds, kExceedsCaption));
+
+    const LimitCell limit = limitFor(forms);
+    OverlayReader row(forms);
+    table.rows.reserve(radii.size());
+    for (const Radius& radius : radii) {
+        std::vector<std::string> cells{radiusCell(radius), {}};
+        bool over = false;
+        enterRadius(row, radius);
+        for (std::size_t s = 0; s < speeds.size(); ++s) {
+            enterSpeed(row, speeds[s], deflections[s]);
+            RowSpans spans = pressTheFourButtons(row);
+            over = over || exceeds(spans, limit);
+            // The clearance does not depend on the wind; the first speed's run gives it.
+            if (s == 0) cells[1] = std::move(spans.clearance);
+            cells.push_back(std::move(spans.recommended));
+        }
+        cells.push_back(limit.text);
+        cells.push_back(exceedsCell(over));
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
+}  // namespace
+
+Table sweep(const fields::Reader& forms, const std::vector<Radius>& radii,
+            const std::vector<Speed>& speeds) {
+    return speeds.empty() ? designSpeedTable(forms, radii) : speedsTable(forms, radii, speeds);
+}
+
+std::variant<Table, ListError> computeTable(const fields::Reader& forms, std::string_view radii,
+                                            std::string_view speeds) {
+    Parsed<Radius> parsedRadii = parseRadii(radii);
+    if (auto* error = std::get_if<ListError>(&parsedRadii)) return *error;
+    Parsed<Speed> parsedSpeeds = parseSpeeds(speeds);
+    if (auto* error = std::get_if<ListError>(&parsedSpeeds)) return *error;
+    return sweep(forms, std::get<std::vector<Radius>>(parsedRadii),
+                 std::get<std::vector<Speed>>(parsedSpeeds));
+}
+
+}  // namespace spantable

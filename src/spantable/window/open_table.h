@@ -1,0 +1,21 @@
+#pragma once
+
+class QAction;
+class QWidget;
+
+namespace formkit {
+class Forms;
+}
+namespace platform {
+struct Services;
+}
+
+namespace spantable {
+
+// Makes the menu item open the span table window: created at the first
+// trigger as a window of `owner` and registered with `forms`, then shown and
+// raised at each trigger.
+void openTableOn(QAction& item, QWidget& owner, formkit::Forms& forms,
+                 platform::Services& services);
+
+}  // namespace spantable

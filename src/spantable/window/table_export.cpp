@@ -1,0 +1,89 @@
+#include "spantable/window/table_export.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgGenerator>
+#include <QWidget>
+#include <array>
+
+namespace spantable {
+
+namespace {
+
+constexpr int kCssPixelsPerInch = 96;
+
+struct Extension {
+    const char* suffix;
+    ExportFormat format;
+};
+
+constexpr std::array kExtensions{
+    Extension{"csv", ExportFormat::Csv},
+    Extension{"png", ExportFormat::Png},
+    Extension{"svg", ExportFormat::Svg},
+};
+
+// A cell with a quote or a line break is quoted, its quotes doubled.
+QByteArray csvCell(const std::string& cell) {
+    QByteArray bytes = QByteArray::fromStdString(cell);
+    if (!bytes.contains('"') && !bytes.contains('\n') && !bytes.contains('\r')) return bytes;
+    bytes.replace("\"", "\"\"");
+    return '"' + bytes + '"';
+}
+
+template <typename Cells, typename TextOf>
+void appendRow(QByteArray& csv, const Cells& cells, TextOf textOf) {
+    bool first = true;
+    for (const auto& cell : cells) {
+        if (!first) csv += ';';
+        csv += csvCell(textOf(cell));
+        first = false;
+    }
+    csv += "\r\n";
+}
+
+}  // namespace
+
+std::optional<ExportFormat> exportFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    for (const Extension& extension : kExtensions) {
+        if (suffix.compare(QLatin1String(extension.suffix), Qt::CaseInsensitive) == 0)
+            return extension.format;
+    }
+    return std::nullopt;
+}
+
+QByteArray csvOf(const Table& table) {
+    QByteArray csv("\xEF\xBB\xBF");
+    appendRow(csv, table.columns, [](const Column& column) { return column.caption; });
+    for (const std::vector<std::string>& row : table.rows)
+        appendRow(csv, row, [](const std::string& cell) { return cell; });
+    return csv;
+}
+
+QByteArray pngOf(QWidget& chart) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    chart.grab().save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svgOf(QWidget& chart) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(chart.size());
+    generator.setResolution(kCssPixelsPerInch);  // so that a browser shows it at its pixel size
+    generator.setViewBox(QRect(QPoint(0, 0), chart.size()));
+    generator.setTitle(chart.windowTitle());
+    QPainter painter(&generator);
+    chart.render(&painter);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace spantable

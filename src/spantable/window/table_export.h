@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "spantable/table.h"
+
+class QWidget;
+
+// What the span table window writes: the table as CSV for a spreadsheet, the
+// chart as a picture. Every file is written to a temporary file and renamed.
+namespace spantable {
+
+enum class ExportFormat { Csv, Png, Svg };
+
+// By the file name's extension (case-insensitive); nothing for any other.
+std::optional<ExportFormat> exportFormatOf(const QString& path);
+
+// UTF-8 with a byte-order mark, the header row first, ";" between cells and
+// CRLF after each row: what a Russian spreadsheet opens as it is. Numbers keep
+// their decimal comma.
+QByteArray csvOf(const Table& table);
+
+// The widget drawn as a PNG image or an SVG drawing of its own size.
+QByteArray pngOf(QWidget& chart);
+QByteArray svgOf(QWidget& chart);
+
+}  // namespace spantable
