@@ -23,7 +23,7 @@ void CalculationForm::connectEvents() {
     };
     for (const auto& [name, calculation] : calculations) {
         connect(button(name), &QPushButton::clicked, this,
-                [this, calculation] { calculate(calculation); });
+                [this, run = calculation] { calculate(run); });
     }
 
     const std::pair<const char*, void (CalculationForm::*)()> commands[] = {
