@@ -34,7 +34,7 @@ for field in "${fields[@]}"; do
   xdotool mousemove --window "$form1" "$x" "$y" click 1 type "$text"
 done
 # МФ-100 picked from the wire catalogue as well, for the width of its section (a hidden field).
-xdotool mousemove --window "$form1" 150 54 click 1 key Down Down
+xdotool mousemove --window "$form1" 150 54 click 1 key Down Down Return
 xdotool mousemove --window "$form1" 412 474 click 1  # "вычислить"
 
 form2=$(xdotool search --sync --onlyvisible --name '^Tarvik$' | grep -v "^$form1\$" | head -n 1)
