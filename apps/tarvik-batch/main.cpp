@@ -10,6 +10,7 @@ class TarvikHost : public batch::Host {
 public:
     explicit TarvikHost(platform::Services& services) : program_(services) { program_.show(); }
     formkit::Forms& forms() override { return program_.forms(); }
+    bool confirmReport() override { return program_.confirmReport(); }
 
 private:
     tarvik::TarvikProgram program_;

@@ -19,7 +19,7 @@ class Forms;
 // The headless drivers of the programs' real forms. A script is UTF-8 text,
 // one action a line:
 //   set CONTROL TEXT | pick CONTROL ITEM | select CONTROL | click CONTROL |
-//   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText] |
+//   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText|.Warning|.Stale|.Typed] |
 //   answer CAPTION | pdf PATH
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
@@ -50,6 +50,8 @@ public:
     virtual std::optional<QString> pseudoValue(const QString& name) const;
     // The control that `caret N` moves in (Numrik's "txtExpression"), if any.
     virtual QString caretControl() const;
+    // Before `pdf PATH` writes the report: false when the user, asked, declines.
+    virtual bool confirmReport();
 };
 
 // The services of a batch run: each message box and shell launch is printed

@@ -12,6 +12,8 @@ std::optional<QString> Host::pseudoValue(const QString&) const { return std::nul
 
 QString Host::caretControl() const { return {}; }
 
+bool Host::confirmReport() { return true; }
+
 namespace {
 
 void run(const Action& action, Host& host, Session& session) {
