@@ -24,14 +24,14 @@ std::string tensionWarning(fields::ControlName control, const std::optional<Mess
         forms.text(pick->semiCompensated ? form1::kSemiCompensated : form1::kCompensated);
     std::string choice;
     if (control == form1::kMessengerTension && typeChanged && text == pick->tension)
-        choice = "подвески «" + typeName + "»";
+        choice = "подвеска «" + typeName + "»";
     else if (control == form1::kTensionInWind && (typeChanged || rowChanged) &&
              text == pick->tensionInWind)
-        choice = "подвески «" + typeName + "»" +
-                 (pick->temperatureRow.empty() ? "" : " и tmin «" + pick->temperatureRow + "»");
+        choice = "подвеска «" + typeName + "»" +
+                 (pick->temperatureRow.empty() ? "" : ", tmin «" + pick->temperatureRow + "»");
     if (choice.empty()) return {};
-    return "Тяжение из каталога для " + choice +
-           ", выбранных до смены; выберите несущий трос снова, и оно заполнится для нынешнего выбора";
+    return "Тяжение из каталога для прежнего выбора (" + choice +
+           "); выберите несущий трос снова, и оно заполнится для нынешнего";
 }
 
 }  // namespace feedback
