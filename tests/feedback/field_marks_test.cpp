@@ -2,6 +2,9 @@
 // each set and cleared at the moment it must be, none of them touching a colour, a text, a
 // tooltip, a message or a report.
 #include <QAction>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +54,7 @@ private slots:
 
     void aDesignInputIsMarkedAsTheUserTypes();
     void aCalculationInputIsMarkedAsTheUserTypes();
+    void theMarkFollowsTheFieldsOwnTooltip();
     void resultsGoStaleWithTheirDataAndCurrentWithTheirButtons();
     void aChangedOptionMakesItsResultsStale();
     void theIceLoadsGoStaleWithTheIceWall();
@@ -158,6 +162,23 @@ void FieldMarksTest::aDesignInputIsMarkedAsTheUserTypes() {
     // The colours and the specified tooltip stay as they are.
     QCOMPARE(edit("Form1.V")->palette().color(QPalette::Base), before.color(QPalette::Base));
     QCOMPARE(edit("Form1.V")->toolTip(), QString());
+}
+
+void FieldMarksTest::theMarkFollowsTheFieldsOwnTooltip() {
+    auto* combo = qobject_cast<QComboBox*>(control("Form1.Combo1"));
+    combo->lineEdit()->setFocus();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_End);
+    QTest::keyClicks(combo->lineEdit(), "x");
+    const QString mark = QStringLiteral(
+        "Не число в поле «Поправочный коэффициент» (окно данных, скорость ветра): \"1,15x\"");
+    QCOMPARE(formkit::markOf(*combo).text, mark);
+    QCOMPARE(combo->toolTip(), QStringLiteral("Незащищенные от ветра места"));
+    // The mouse rests on the box's edit field: the tooltip shows both, the field's own first.
+    const QPoint inside = combo->lineEdit()->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, inside, combo->lineEdit()->mapToGlobal(inside));
+    QApplication::sendEvent(combo->lineEdit(), &rest);
+    QCOMPARE(QToolTip::text(), "Незащищенные от ветра места\n" + mark);
+    QToolTip::hideText();
 }
 
 void FieldMarksTest::aCalculationInputIsMarkedAsTheUserTypes() {
