@@ -39,7 +39,6 @@ signals:
     void calculated(span::Step step, const fields::Writes& writes);
 
 private:
-
     void createControls();
     void connectEvents();
     void load();

@@ -1,10 +1,10 @@
 #include "feedback/field_feedback.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "feedback/input_checks.h"
 #include "feedback/limit_warning.h"
@@ -26,12 +26,12 @@ namespace form2 = fields::form2;
 
 // The option pairs a calculation reads, each by both its buttons.
 constexpr fields::ControlName kWatchedOptions[] = {
-    form1::kStraight,   form1::kCurve,         form1::kFullWind,
-    form1::kReducedWind, form1::kCompensated,  form1::kSemiCompensated,
+    form1::kStraight,    form1::kCurve,       form1::kFullWind,
+    form1::kReducedWind, form1::kCompensated, form1::kSemiCompensated,
 };
 
-const QString kStaleText = QStringLiteral(
-    "Результат не пересчитан после изменения данных: нажмите «вычислить» снова");
+const QString kStaleText =
+    QStringLiteral("Результат не пересчитан после изменения данных: нажмите «вычислить» снова");
 const QString kTypedText = QStringLiteral("Значение введено вместо результата расчета");
 
 QString joined(const QString& first, const QString& second) {
@@ -78,8 +78,9 @@ void FieldFeedback::computed(span::Step step, const fields::Writes& writes) {
         writes, [](const fields::Write& write) { return write.control == form2::kRecommendation; });
     if (recommends) {
         try {
-            recommended_ = span::recommendedSpan(fields::readCurrency(forms_, form2::kSpanWith),
-                                                 fields::readCurrency(forms_, form2::kClearanceSpan));
+            recommended_ =
+                span::recommendedSpan(fields::readCurrency(forms_, form2::kSpanWith),
+                                      fields::readCurrency(forms_, form2::kClearanceSpan));
         } catch (const numeric::Failure&) {
             recommended_.reset();
         }
@@ -112,8 +113,8 @@ void FieldFeedback::refresh() {
     }
     if (auto* label = qobject_cast<QLabel*>(forms_.control(form2::kLimitWarning))) {
         const bool shown = recommended_ && !forms_.text(form2::kRecommendation).empty();
-        label->setText(shown ? QString::fromStdString(limitWarning(
-                                   *recommended_, forms_.text(form1::kContactWires)))
+        label->setText(shown ? QString::fromStdString(
+                                   limitWarning(*recommended_, forms_.text(form1::kContactWires)))
                              : QString());
     }
 }

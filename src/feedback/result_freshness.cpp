@@ -20,14 +20,12 @@ void ResultFreshness::computed(span::Step step, const fields::Writes& writes,
 
 bool ResultFreshness::sourcesChanged(const Computation& computation,
                                      const fields::Reader& forms) const {
-    const bool textChanged =
-        std::ranges::any_of(computation.texts, [&](const auto& source) {
-            return forms.text(source.first) != source.second;
-        });
-    const bool optionChanged =
-        std::ranges::any_of(computation.options, [&](const auto& source) {
-            return forms.selected(source.first) != source.second;
-        });
+    const bool textChanged = std::ranges::any_of(computation.texts, [&](const auto& source) {
+        return forms.text(source.first) != source.second;
+    });
+    const bool optionChanged = std::ranges::any_of(computation.options, [&](const auto& source) {
+        return forms.selected(source.first) != source.second;
+    });
     // An earlier result it was computed from that is stale itself makes it stale too.
     const bool earlierStale = std::ranges::any_of(computation.texts, [&](const auto& source) {
         return computations_.contains(source.first) &&

@@ -71,7 +71,8 @@ void showMark(QWidget& field, const FieldMark& mark) {
     field.setProperty("fieldMarkStale", mark.stale);
     field.setProperty("fieldMarkTyped", mark.typed);
     setItalic(field, mark.stale);
-    auto* frame = field.findChild<MarkFrame*>(QStringLiteral("markFrame"), Qt::FindDirectChildrenOnly);
+    auto* frame =
+        field.findChild<MarkFrame*>(QStringLiteral("markFrame"), Qt::FindDirectChildrenOnly);
     if (mark.text.isEmpty()) {
         if (frame) frame->hide();
         return;

@@ -10,7 +10,7 @@ class QWidget;
 namespace formkit {
 
 struct FieldMark {
-    QString text;        // why the field is marked; empty for no mark
+    QString text;          // why the field is marked; empty for no mark
     bool warning = false;  // the text or the value does not fit (orange frame)
     bool stale = false;    // a result older than its data (italics, grey frame)
     bool typed = false;    // a result typed over (blue frame)

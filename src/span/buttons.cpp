@@ -288,7 +288,8 @@ std::vector<fields::ControlName> controlsOf(const std::array<FieldRead, count>& 
 Sources sourcesOf(Step step, fields::ControlName result) {
     switch (step) {
         case Step::Preliminary:
-            return {controlsOf(kPreliminaryReads), {kPreliminaryOptions.begin(), kPreliminaryOptions.end()}};
+            return {controlsOf(kPreliminaryReads),
+                    {kPreliminaryOptions.begin(), kPreliminaryOptions.end()}};
         case Step::WithMessenger:
             return {controlsOf(kWithMessengerReads),
                     {kWithMessengerOptions.begin(), kWithMessengerOptions.end()}};

@@ -1,21 +1,22 @@
 // The marks at the fields, driven by real key presses into the real widgets of both forms:
 // each set and cleared at the moment it must be, none of them touching a colour, a text, a
 // tooltip, a message or a report.
+#include "formkit/field_marks.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
 #include "calcform/calculation_form.h"
 #include "calcform/report.h"
 #include "formkit/controls.h"
-#include "formkit/field_marks.h"
 #include "support/picks.h"
 #include "support/recording_services.h"
 #include "tarvik/program.h"
@@ -132,7 +133,8 @@ private:
 void FieldMarksTest::init() {
     messages = {};
     shell.opened.clear();
-    services = std::make_unique<platform::Services>(messages, shell, [] {}, folder.path());
+    services = std::make_unique<platform::Services>(
+        messages, shell, [] {}, folder.path());
     program = std::make_unique<tarvik::TarvikProgram>(*services);
     program->show();
 }
@@ -189,8 +191,9 @@ void FieldMarksTest::aCalculationInputIsMarkedAsTheUserTypes() {
     typeAtEnd("Form2.Text2", "5");  // "05"
     QVERIFY(mark("Form2.Text2").text.isEmpty());
     typeAtEnd("Form2.Text2", "mm");
-    QVERIFY(mark("Form2.Text2").text.startsWith("Не число в поле «расчетная величина стенки "
-                                                "гололеда, мм»"));
+    QVERIFY(mark("Form2.Text2")
+                .text.startsWith("Не число в поле «расчетная величина стенки "
+                                 "гололеда, мм»"));
 }
 
 void FieldMarksTest::resultsGoStaleWithTheirDataAndCurrentWithTheirButtons() {
@@ -313,8 +316,8 @@ void FieldMarksTest::theLimitWarningStandsBesideTheRecommendation() {
     QCOMPARE(text("Form2.LimitWarning"), QString());
     // It sits in free space of its frame, over no other control.
     QWidget* warning = control("Form2.LimitWarning");
-    for (QWidget* sibling : warning->parentWidget()->findChildren<QWidget*>(
-             QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* sibling :
+         warning->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (sibling != warning)
             QVERIFY2(!sibling->geometry().intersects(warning->geometry()),
                      qPrintable(sibling->objectName()));

@@ -29,8 +29,8 @@ protected:
 TEST_F(Freshness, AnEmptyResultIsNone) { EXPECT_EQ(state("Form2.Text14"), ResultState::None); }
 
 TEST_F(Freshness, AResultGoesStaleWithItsInputAndBackWithTheSameText) {
-    run(span::Step::Preliminary, {fields::setText("Form2.Text14", "78,0464"),
-                                  fields::setEnabled("Form2.Command3", true)});
+    run(span::Step::Preliminary,
+        {fields::setText("Form2.Text14", "78,0464"), fields::setEnabled("Form2.Command3", true)});
     EXPECT_EQ(state("Form2.Text14"), ResultState::Current);
     forms.texts["Form1.Text12"] = "0,55";
     EXPECT_EQ(state("Form2.Text14"), ResultState::Stale);
@@ -76,8 +76,8 @@ TEST_F(Freshness, ALaterResultIsStaleWhileAnEarlierOneIs) {
 
 TEST_F(Freshness, TheClearanceSpanDoesNotFollowTheSpanWithTheMessenger) {
     forms.texts.insert({{"Form2.Text8", "1"}, {"Form2.Text9", "2"}, {"Form2.Text22", "79,1"}});
-    run(span::Step::Check, {fields::setText("Form2.Text10", "1"),
-                            fields::setText("Form2.Label11", "Выбрать 1м …")});
+    run(span::Step::Check,
+        {fields::setText("Form2.Text10", "1"), fields::setText("Form2.Label11", "Выбрать 1м …")});
     forms.texts["Form2.Text22"] = "60";
     EXPECT_EQ(state("Form2.Text10"), ResultState::Current);
     EXPECT_EQ(state("Form2.Label11"), ResultState::Stale);
