@@ -35,8 +35,10 @@ public:
     // Whether a result is stale, so that a report would print it beside newer data.
     bool anyStale() const;
 
-private:
+    // Marks every field as it stands; for texts written without their change events.
     void refresh();
+
+private:
     void wirePicked();
 
     formkit::Forms& forms_;
