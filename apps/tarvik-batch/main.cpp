@@ -18,6 +18,7 @@ public:
         program_.show();
     }
     formkit::Forms& forms() override { return program_.forms(); }
+    bool confirmReport() override { return program_.confirmReport(); }
 
     // The span table window's export, as if the file dialog had answered PATH; a
     // relative PATH is taken in the program folder, where the report goes too.

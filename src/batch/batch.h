@@ -19,7 +19,7 @@ class Forms;
 // The headless drivers of the programs' real forms. A script is UTF-8 text,
 // one action a line:
 //   set CONTROL TEXT | pick CONTROL ITEM | select CONTROL | click CONTROL |
-//   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText] |
+//   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText|.Warning|.Stale|.Typed] |
 //   answer CAPTION | pdf PATH | export PATH
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
@@ -56,6 +56,8 @@ public:
     // `export PATH`: what the program's export button does once the file is
     // chosen. Throws Refusal where there is nothing to export.
     virtual void exportTo(const QString& path);
+    // Before `pdf PATH` writes the report: false when the user, asked, declines.
+    virtual bool confirmReport();
 };
 
 // The services of a batch run: each message box and shell launch is printed

@@ -8,6 +8,7 @@
 #include "batch/lookup.h"
 #include "batch/printed_text.h"
 #include "formkit/access.h"
+#include "formkit/field_marks.h"
 
 namespace batch {
 
@@ -36,6 +37,12 @@ constexpr std::array properties = {
              [](const QWidget& c, const QString&) { return flag(c.isVisibleTo(c.window())); }},
     Property{".Value", value},
     Property{".ToolTipText", [](const QWidget& c, const QString&) { return c.toolTip(); }},
+    // The mark at a field: its text, and whether it is a stale or a typed-over result.
+    Property{".Warning", [](const QWidget& c, const QString&) { return formkit::markOf(c).text; }},
+    Property{".Stale",
+             [](const QWidget& c, const QString&) { return flag(formkit::markOf(c).stale); }},
+    Property{".Typed",
+             [](const QWidget& c, const QString&) { return flag(formkit::markOf(c).typed); }},
 };
 
 QString valueOf(Host& host, const QString& name) {

@@ -13,6 +13,7 @@ void writeReportPdf(const QString& path, Host& host, Session& session) {
     const QWidget* form = host.forms().form(QStringLiteral("Form2"));
     if (form == nullptr || !form->isVisible())
         throw Refusal(QStringLiteral("pdf needs the calculation form Form2 open"));
+    if (!host.confirmReport()) return;
     platform::Services& services = session.services();
     const QString file =
         QDir::isAbsolutePath(path) ? path : platform::inFolder(services.programFolder, path);

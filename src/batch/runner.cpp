@@ -16,6 +16,8 @@ void Host::exportTo(const QString&) {
     throw Refusal(QStringLiteral("this program has nothing to export"));
 }
 
+bool Host::confirmReport() { return true; }
+
 namespace {
 
 void run(const Action& action, Host& host, Session& session) {

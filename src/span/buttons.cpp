@@ -157,6 +157,12 @@ StepInputs read(const std::array<FieldRead, count>& reads, const fields::Reader&
     return in;
 }
 
+// The pairs whose choice each step's formulas use, each named by the button readOptions reads.
+constexpr std::array<fields::ControlName, 2> kPreliminaryOptions{form1::kStraight,
+                                                                 form1::kReducedWind};
+constexpr std::array<fields::ControlName, 2> kWithMessengerOptions{form1::kStraight,
+                                                                   form1::kSemiCompensated};
+
 // The option pairs, each read by one of its buttons.
 void readOptions(const fields::Reader& forms, Design& design) {
     design.track = forms.selected(form1::kStraight) ? Track::Straight : Track::Curve;
@@ -252,6 +258,50 @@ fields::Outcome check(const fields::Reader& forms) {
         }
         return outcome;
     });
+}
+
+fields::Outcome run(Step step, const fields::Reader& forms) {
+    switch (step) {
+        case Step::Preliminary:
+            return preliminary(forms);
+        case Step::WithMessenger:
+            return withMessenger(forms);
+        case Step::IceLoads:
+            return iceLoads(forms);
+        case Step::Check:
+            break;
+    }
+    return check(forms);
+}
+
+namespace {
+
+template <std::size_t count>
+std::vector<fields::ControlName> controlsOf(const std::array<FieldRead, count>& reads) {
+    std::vector<fields::ControlName> controls;
+    for (const FieldRead& field : reads) controls.push_back(field.control);
+    return controls;
+}
+
+}  // namespace
+
+Sources sourcesOf(Step step, fields::ControlName result) {
+    switch (step) {
+        case Step::Preliminary:
+            return {controlsOf(kPreliminaryReads),
+                    {kPreliminaryOptions.begin(), kPreliminaryOptions.end()}};
+        case Step::WithMessenger:
+            return {controlsOf(kWithMessengerReads),
+                    {kWithMessengerOptions.begin(), kWithMessengerOptions.end()}};
+        case Step::IceLoads:
+            return {controlsOf(kIceReads), {}};
+        case Step::Check:
+            break;
+    }
+    // The recommendation compares the clearance span with the span with the messenger.
+    Sources sources{controlsOf(kCheckReads), {}};
+    if (result == form2::kRecommendation) sources.fields.push_back(form2::kSpanWith);
+    return sources;
 }
 
 }  // namespace span

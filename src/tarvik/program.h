@@ -15,6 +15,9 @@ class CalculationForm;
 namespace design {
 class Form1;
 }
+namespace feedback {
+class FieldFeedback;
+}
 
 // The composition root of Tarvik: it builds both forms over one set of controls and wires
 // "вычислить" of the design-data form to the calculation form. Neither form knows the other.
@@ -37,6 +40,10 @@ public:
     // nullptr until the first successful "вычислить".
     calcform::CalculationForm* calculationForm() noexcept { return calculationForm_.get(); }
 
+    // Before a report of any kind: with a result older than its data the user is asked
+    // whether to write it all the same. True when it may be written.
+    bool confirmReport();
+
 private:
     // Creates the calculation form on first use, beside the design-data form,
     // and shows it without blocking the design-data form.
@@ -45,6 +52,7 @@ private:
 
     platform::Services& services_;
     formkit::Forms forms_;
+    std::unique_ptr<feedback::FieldFeedback> feedback_;
     std::unique_ptr<design::Form1> designForm_;
     std::unique_ptr<calcform::CalculationForm> calculationForm_;
 };
