@@ -8,6 +8,7 @@
 
 #include "platform/messages.h"
 #include "platform/services.h"
+#include "batch/script_line.h"
 #include "platform/shell.h"
 
 class QIODevice;
@@ -20,7 +21,7 @@ class Forms;
 // one action a line:
 //   set CONTROL TEXT | pick CONTROL ITEM | select CONTROL | click CONTROL |
 //   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText] |
-//   answer CAPTION | pdf PATH
+//   answer CAPTION | pdf PATH | save PATH | open PATH | new
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
 // prints "error LINE: REASON" on the error stream and ends with status 2.
@@ -50,6 +51,10 @@ public:
     virtual std::optional<QString> pseudoValue(const QString& name) const;
     // The control that `caret N` moves in (Numrik's "txtExpression"), if any.
     virtual QString caretControl() const;
+    // `save PATH`, `open PATH` and `new`: the program's design cases, with
+    // PATH as given (relative to the program folder). A program without cases
+    // refuses them.
+    virtual void caseAction(Verb verb, const QString& path);
 };
 
 // The services of a batch run: each message box and shell launch is printed

@@ -37,11 +37,21 @@ constexpr std::array properties = {
     Property{".ToolTipText", [](const QWidget& c, const QString&) { return c.toolTip(); }},
 };
 
+// "Form1.Caption": the caption of a form's window.
+std::optional<QString> windowCaption(const formkit::Forms& forms, const QString& name) {
+    const QLatin1String suffix(".Caption");
+    if (!name.endsWith(suffix)) return std::nullopt;
+    const QWidget* form = forms.form(name.chopped(suffix.size()));
+    if (form == nullptr) return std::nullopt;
+    return form->windowTitle();
+}
+
 QString valueOf(Host& host, const QString& name) {
     if (const std::optional<QString> pseudo = host.pseudoValue(name)) return *pseudo;
     const formkit::Forms& forms = host.forms();
     if (const QWidget* control = forms.control(name.toStdString()))
         return formkit::controlText(*control);
+    if (const std::optional<QString> caption = windowCaption(forms, name)) return *caption;
     for (const Property& property : properties) {
         const QLatin1String suffix(property.suffix);
         if (name.endsWith(suffix)) {

@@ -12,6 +12,10 @@ std::optional<QString> Host::pseudoValue(const QString&) const { return std::nul
 
 QString Host::caretControl() const { return {}; }
 
+void Host::caseAction(Verb, const QString&) {
+    throw Refusal(QStringLiteral("this program keeps no design cases"));
+}
+
 namespace {
 
 void run(const Action& action, Host& host, Session& session) {
@@ -20,6 +24,10 @@ void run(const Action& action, Host& host, Session& session) {
         session.out() << inspect(host, action.control).toStdString() << std::endl;
     else if (action.verb == Verb::Pdf)
         writeReportPdf(action.argument, host, session);
+    else if (action.verb == Verb::Save || action.verb == Verb::Open || action.verb == Verb::New)
+        host.caseAction(action.verb, action.argument.isEmpty()
+                                         ? QString()
+                                         : inProgramFolder(action.argument, session));
     else
         perform(action, host);
 }

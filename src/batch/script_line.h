@@ -6,11 +6,11 @@
 
 namespace batch {
 
-enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print, Answer, Pdf };
+enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print, Answer, Pdf, Save, Open, New };
 
 // One action of a script. `argument` is the text of `set`, the item of `pick`,
-// the position of `caret`, the button of `answer` or the file of `pdf`; empty
-// for the others.
+// the position of `caret`, the button of `answer` or the file of `pdf`, `save`
+// and `open`; empty for the others.
 struct Action {
     Verb verb;
     QString control;
@@ -41,7 +41,7 @@ QString echoedName(const QString& name);
 QString visible(const QString& reason);
 
 // line = verb " " control [" " argument] | "caret " digits | "answer " caption
-//      | "pdf " path
+//      | "pdf " path | "save " path | "open " path | "new"
 // Nothing for a blank line (empty or only blanks) or a comment (starting with
 // "#"); throws Refusal for a malformed line. The line has no line break.
 std::optional<Action> parseLine(const QString& line);
