@@ -4,13 +4,13 @@
 #include <iostream>
 
 #include "cli/command_line.h"
-#include "tarvik/program.h"
 #include "platform/case_files.h"
 #include "platform/messages.h"
 #include "platform/recent_cases_settings.h"
 #include "platform/report_folder.h"
 #include "platform/services.h"
 #include "platform/shell.h"
+#include "tarvik/program.h"
 
 namespace {
 

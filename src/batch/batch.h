@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "batch/script_line.h"
 #include "platform/messages.h"
 #include "platform/services.h"
-#include "batch/script_line.h"
 #include "platform/shell.h"
 
 class QIODevice;

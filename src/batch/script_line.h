@@ -6,7 +6,20 @@
 
 namespace batch {
 
-enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print, Answer, Pdf, Save, Open, New };
+enum class Verb {
+    Set,
+    Pick,
+    Select,
+    Click,
+    DoubleClick,
+    Caret,
+    Print,
+    Answer,
+    Pdf,
+    Save,
+    Open,
+    New
+};
 
 // One action of a script. `argument` is the text of `set`, the item of `pick`,
 // the position of `caret`, the button of `answer` or the file of `pdf`, `save`

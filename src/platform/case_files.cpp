@@ -16,7 +16,8 @@ std::optional<QString> chosen(const QString& file) {
 }  // namespace
 
 std::optional<QString> DesktopCaseFileChooser::fileToOpen(QWidget& parent) {
-    return chosen(QFileDialog::getOpenFileName(&parent, QStringLiteral("Открыть расчет"), {}, filter));
+    return chosen(
+        QFileDialog::getOpenFileName(&parent, QStringLiteral("Открыть расчет"), {}, filter));
 }
 
 std::optional<QString> DesktopCaseFileChooser::fileToSave(QWidget& parent,

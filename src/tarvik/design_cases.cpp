@@ -101,7 +101,8 @@ void putEntries(fields::MapReader& form, const std::vector<cases::Entry>& entrie
 fields::Writes clearedResults() {
     fields::Writes writes;
     for (const fields::Field& field : fields::kFields) {
-        if (field.role == fields::Role::Result && fields::formName(field.control) == kCalculationFormName)
+        if (field.role == fields::Role::Result &&
+            fields::formName(field.control) == kCalculationFormName)
             writes.push_back(fields::setText(field.control, ""));
     }
     writes.push_back(fields::setEnabled(form2::kWithMessengerButton, false));
@@ -118,8 +119,8 @@ QString openFailure(const QFileInfo& file) {
 
 }  // namespace
 
-DesignCases::DesignCases(formkit::Forms& forms, platform::Messages& messages,
-                         CaseServices services, QWidget& designForm)
+DesignCases::DesignCases(formkit::Forms& forms, platform::Messages& messages, CaseServices services,
+                         QWidget& designForm)
     : forms_(forms),
       messages_(messages),
       services_(services),
@@ -228,8 +229,8 @@ void DesignCases::read(const QString& path) {
 // holds none, without running a selection handler; what the options show
 // then follows their states. The calculation form's results are cleared.
 void DesignCases::restore(const std::vector<cases::Entry>& given) {
-    applyQuietly(forms_, cases::restoringWrites(
-                             overlaid(initialDesign_, cases::entriesOfForm(given, kDesignFormName))));
+    applyQuietly(forms_, cases::restoringWrites(overlaid(
+                             initialDesign_, cases::entriesOfForm(given, kDesignFormName))));
     forms_.apply(design::optionDisplays(forms_));
     pendingCalculation_ = cases::entriesOfForm(given, kCalculationFormName);
     if (forms_.form(kCalculationForm) != nullptr) restoreCalculationForm();

@@ -38,14 +38,13 @@ TarvikProgram::TarvikProgram(platform::Services& services, CaseServices* caseSer
     : services_(services),
       designServices_(services),
       ownCaseServices_(caseServices ? nullptr
-                                    : std::make_unique<CaseServices>(
-                                          CaseServices{caseServicesOfItsOwn(), caseServicesOfItsOwn()})) {
+                                    : std::make_unique<CaseServices>(CaseServices{
+                                          caseServicesOfItsOwn(), caseServicesOfItsOwn()})) {
     designServices_.exit = [this] { exitProgram(); };
-    designForm_ = std::make_unique<design::Form1>(forms_, designServices_,
-                                                  [this] { showCalculationForm(); });
-    cases_ = std::make_unique<DesignCases>(forms_, services_.messages,
-                                           caseServices ? *caseServices : *ownCaseServices_,
-                                           *designForm_);
+    designForm_ =
+        std::make_unique<design::Form1>(forms_, designServices_, [this] { showCalculationForm(); });
+    cases_ = std::make_unique<DesignCases>(
+        forms_, services_.messages, caseServices ? *caseServices : *ownCaseServices_, *designForm_);
     QMenuBar& bar = formkit::attachMenuBar(*designForm_);
     fileShortcuts_ = addFileMenu(bar, *cases_, [this] { exitProgram(); });
 }

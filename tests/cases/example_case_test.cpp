@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "cases/case_format.h"
 #include "cases/tarvik_case.h"
-
-#include <algorithm>
 
 namespace {
 

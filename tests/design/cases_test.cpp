@@ -59,17 +59,19 @@ private:
 // Everything of both forms a case gives back: texts, captions, option states,
 // what is enabled and which drag list shows.
 const char* const kShown[] = {
-    "Form1.Combo1", "Form1.Combo2", "Form1.V",      "Form1.Text12", "Form1.Text17", "Form1.Text18",
-    "Form1.Text1",  "Form1.Text2",  "Form1.Text3",  "Form1.Text19", "Form1.Text4",  "Form1.Text5",
-    "Form1.Text6",  "Form1.Text14", "Form1.Text7",  "Form1.Text11", "Form1.Text16", "Form1.Combo3",
-    "Form1.Combo4", "Form1.Text8",  "Form1.Text9",  "Form1.Text10", "Form1.Text15", "Form1.Text13",
-    "Form1.Label25", "Form1.Label22", "Form1.Label23", "Form1.Label24", "Form1.Label6",
-    "Form1.Label20", "Form1.List1", "Form1.List2",  "Form1.List3",  "Form1.List4",  "Form1.List5",
-    "Form2.Text2",  "Form2.Text6",  "Form2.Text7"};
-const char* const kOptions[] = {"Form1.Option1",  "Form1.Option2",  "Form1.Option3",  "Form1.Option4",
-                                "Form1.Option5",  "Form1.Option6",  "Form1.Option7",  "Form1.Option8",
-                                "Form1.Option9",  "Form1.Option10", "Form1.Option11", "Form1.Option12",
-                                "Form1.Option13", "Form1.Option14", "Form2.Option1",  "Form2.Option2"};
+    "Form1.Combo1",  "Form1.Combo2",  "Form1.V",       "Form1.Text12", "Form1.Text17",
+    "Form1.Text18",  "Form1.Text1",   "Form1.Text2",   "Form1.Text3",  "Form1.Text19",
+    "Form1.Text4",   "Form1.Text5",   "Form1.Text6",   "Form1.Text14", "Form1.Text7",
+    "Form1.Text11",  "Form1.Text16",  "Form1.Combo3",  "Form1.Combo4", "Form1.Text8",
+    "Form1.Text9",   "Form1.Text10",  "Form1.Text15",  "Form1.Text13", "Form1.Label25",
+    "Form1.Label22", "Form1.Label23", "Form1.Label24", "Form1.Label6", "Form1.Label20",
+    "Form1.List1",   "Form1.List2",   "Form1.List3",   "Form1.List4",  "Form1.List5",
+    "Form2.Text2",   "Form2.Text6",   "Form2.Text7"};
+const char* const kOptions[] = {
+    "Form1.Option1",  "Form1.Option2",  "Form1.Option3",  "Form1.Option4",
+    "Form1.Option5",  "Form1.Option6",  "Form1.Option7",  "Form1.Option8",
+    "Form1.Option9",  "Form1.Option10", "Form1.Option11", "Form1.Option12",
+    "Form1.Option13", "Form1.Option14", "Form2.Option1",  "Form2.Option2"};
 const char* const kSwitched[] = {"Form1.Text7", "Form1.Text14", "Form1.List5", "Form1.Text17"};
 
 }  // namespace
@@ -148,7 +150,8 @@ void CasesTest::cleanup() {
 }
 
 void CasesTest::calculateAll() {
-    for (const char* button : {"Form2.Command2", "Form2.Command3", "Form2.Command4", "Form2.Command5"})
+    for (const char* button :
+         {"Form2.Command2", "Form2.Command3", "Form2.Command4", "Form2.Command5"})
         click(button);
 }
 
