@@ -58,6 +58,7 @@ fields::Writes optionDisplays(const Reader& form) {
         writes.push_back(radiusEnabling(*profile));
     std::ranges::move(suspensionTypeDisplay(form), std::back_inserter(writes));
     std::ranges::move(dragListDisplay(form), std::back_inserter(writes));
+    std::ranges::move(comboTips(form), std::back_inserter(writes));
     return writes;
 }
 

@@ -36,8 +36,10 @@ void showRecentCases(QMenu& menu, QAction& before, DesignCases& cases) {
     int number = 0;
     for (const std::string& path : cases.recentPaths()) {
         const QString file = QString::fromStdString(path);
-        auto* action = new QAction(
-            QStringLiteral("&%1 %2").arg(++number).arg(QDir::toNativeSeparators(file)), &menu);
+        // An "&" of the path is shown as such, not taken as a mnemonic.
+        QString shown = QDir::toNativeSeparators(file);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(++number).arg(shown), &menu);
         action->setProperty("recentCase", file);
         action->setObjectName(QStringLiteral("actRecent%1").arg(number));
         QObject::connect(action, &QAction::triggered, &menu, [&cases, file] { cases.open(file); });

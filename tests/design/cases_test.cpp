@@ -162,6 +162,7 @@ QStringList CasesTest::shown() const {
         values << QString::number(control<QAbstractButton>(name)->isChecked());
     for (const char* name : kSwitched) values << QString::number(control(name)->isEnabled());
     values << QString::number(control("Form1.List4")->isVisibleTo(&program->designForm()));
+    values << control("Form1.Combo1")->toolTip() << control("Form1.Combo4")->toolTip();
     return values;
 }
 
@@ -180,6 +181,8 @@ void CasesTest::roundTripGivesBackBothForms() {
     QFETCH(bool, semiCompensated);
     QFETCH(bool, station);
     if (semiCompensated) {
+        testing_picks::pickItem(*control<formkit::ComboBox>("Form1.Combo1"), "1,35");
+        testing_picks::pickItem(*control<formkit::ComboBox>("Form1.Combo4"), "2");
         click("Form1.Option12");
         pick("Form1.List5", control<formkit::ListBox>("Form1.List5")->item(0)->text().toUtf8());
     }
@@ -212,6 +215,8 @@ void CasesTest::roundTripGivesBackBothForms() {
     QCOMPARE(formkit::controlText(*control("Form1.Text1")), QString());
     QCOMPARE(formkit::controlText(*control("Form2.Text2")), QStringLiteral("20"));
     QCOMPARE(formkit::controlText(*control("Form2.Text14")), QString());
+    QCOMPARE(control("Form1.Combo1")->toolTip(), QStringLiteral("Незащищенные от ветра места"));
+    QCOMPARE(control("Form1.Combo4")->toolTip(), QStringLiteral("При одном контактном проводе"));
 
     press(program->designForm(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(answering.questions, QStringList());
