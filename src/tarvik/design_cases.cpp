@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -35,6 +36,12 @@ constexpr std::string_view kDesignFormName = "Form1";
 constexpr std::string_view kCalculationFormName = "Form2";
 
 std::string utf8(const QString& text) { return text.toStdString(); }
+
+// The case's file as the program keeps it: the same file whatever folder the
+// program runs in later.
+QString absolute(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
 
 // Reads the design-data form from the forms and the calculation form, while
 // it does not exist, from a stand-in.
@@ -165,7 +172,7 @@ bool DesignCases::saveTo(const QString& path) {
         tell("Расчет не сохранен: «" + utf8(path) + "»: " + utf8(*failure));
         return false;
     }
-    file_ = path;
+    file_ = absolute(path);
     saved_ = held;
     recent_.remember(platform::recentCasePath(path));
     showCaption();
@@ -218,7 +225,7 @@ void DesignCases::read(const QString& path) {
     }
     const cases::Case& opened = std::get<cases::Case>(outcome);
     restore(opened.entries);
-    file_ = path;
+    file_ = absolute(path);
     saved_ = entries();
     recent_.remember(platform::recentCasePath(path));
     showCaption();
