@@ -96,6 +96,8 @@ void putLoadedCalculationForm(fields::MapReader& form, const fields::Reader& des
     form.selectedOptions = {std::string(form2::kHaul)};
 }
 
+// The case's entries over the stand-in of the calculation form, whose one
+// option group is its station/haul choice.
 void putEntries(fields::MapReader& form, const std::vector<cases::Entry>& entries) {
     for (const cases::Entry& entry : entries) {
         if (entry.kind == cases::EntryKind::Option)
@@ -105,6 +107,8 @@ void putEntries(fields::MapReader& form, const std::vector<cases::Entry>& entrie
     }
 }
 
+// The calculation form as after its load: no results, the steps that need the
+// one before them disabled.
 fields::Writes clearedResults() {
     fields::Writes writes;
     for (const fields::Field& field : fields::kFields) {
