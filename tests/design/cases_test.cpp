@@ -89,6 +89,7 @@ private slots:
     void unsavedChangesAreAskedAbout();
     void exitAsksOnlyForACaseWithAFile();
     void failedSaveNamesTheFileAndKeepsTheCase();
+    void readOnlyFolderKeepsTheOlderFile();
     void recentCasesAreRemembered();
 
 private:
@@ -310,6 +311,37 @@ void CasesTest::failedSaveNamesTheFileAndKeepsTheCase() {
     QVERIFY(shownMessages.front().text.contains(QStringLiteral("папка с тем же именем")));
     QCOMPARE(caption(), QStringLiteral("Tarvik*"));
     QVERIFY(QFileInfo(path).isDir());
+}
+
+// Run as an ordinary user (as_ordinary_user.sh): permission bits do not stop root.
+void CasesTest::readOnlyFolderKeepsTheOlderFile() {
+    const QString path = folder.filePath(QStringLiteral("a.tvk"));
+    type("Form1.V", "31");
+    QVERIFY(program->cases().saveTo(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray older = saved.readAll();
+    saved.close();
+    type("Form1.V", "32");
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder.filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("permission bits do not stop this user");
+    }
+    press(program->designForm(), Qt::Key_S, Qt::ControlModifier);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto shownMessages = std::exchange(answering.shown, {});
+    QCOMPARE(shownMessages.size(), 1u);
+    QCOMPARE(shownMessages.front().text,
+             QStringLiteral("Расчет не сохранен: «%1»: в папку нельзя записать файл (нет прав "
+                            "или она только для чтения)")
+                 .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), older);
+    QCOMPARE(caption(), QStringLiteral("Tarvik — a*"));
 }
 
 void CasesTest::recentCasesAreRemembered() {

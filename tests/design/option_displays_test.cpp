@@ -24,8 +24,8 @@ class OptionDisplays : public testing::TestWithParam<DisplayCase> {};
 // and the tensions keep what they hold.
 TEST_P(OptionDisplays, FollowTheOptionsStates) {
     fields::MapReader form;
-    form.texts = {{"Form1.Combo1", GetParam().coefficient}, {"Form1.Combo4", "2,2"},
-                  {"Form1.Text7", "850"}};
+    form.texts = {
+        {"Form1.Combo1", GetParam().coefficient}, {"Form1.Combo4", "2,2"}, {"Form1.Text7", "850"}};
     form.selectedOptions = {GetParam().selected.begin(), GetParam().selected.end()};
     EXPECT_EQ(design::optionDisplays(form), GetParam().expected);
 }
