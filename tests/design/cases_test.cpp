@@ -83,6 +83,7 @@ private slots:
     void init();
     void cleanup();
 
+    void fileMenuHoldsTheCommands();
     void roundTripGivesBackBothForms_data();
     void roundTripGivesBackBothForms();
     void calculationFormOpenedLaterTakesTheCase();
@@ -165,6 +166,21 @@ QStringList CasesTest::shown() const {
     values << QString::number(control("Form1.List4")->isVisibleTo(&program->designForm()));
     values << control("Form1.Combo1")->toolTip() << control("Form1.Combo4")->toolTip();
     return values;
+}
+
+void CasesTest::fileMenuHoldsTheCommands() {
+    auto* menu = program->designForm().findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->title(), QStringLiteral("Файл"));
+    QVERIFY(program->cases().saveTo(folder.filePath(QStringLiteral("R&D.tvk"))));
+    emit menu->aboutToShow();
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    const QString recent = QStringLiteral("&1 ") +
+                           QDir::toNativeSeparators(folder.filePath(QStringLiteral("R&&D.tvk")));
+    QCOMPARE(items, (QStringList{"Новый|Ctrl+N", "Открыть…|Ctrl+O", "Сохранить|Ctrl+S",
+                                 "Сохранить как…|Ctrl+Shift+S", "|", recent + "|", "|", "Выход|"}));
 }
 
 void CasesTest::roundTripGivesBackBothForms_data() {
