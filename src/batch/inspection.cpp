@@ -37,7 +37,7 @@ constexpr std::array properties = {
     Property{".ToolTipText", [](const QWidget& c, const QString&) { return c.toolTip(); }},
 };
 
-// "Form1.Caption": the caption of a form's window.
+// FORM.Caption: the caption of the window of that form.
 std::optional<QString> windowCaption(const formkit::Forms& forms, const QString& name) {
     const QLatin1String suffix(".Caption");
     if (!name.endsWith(suffix)) return std::nullopt;
