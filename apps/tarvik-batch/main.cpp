@@ -10,7 +10,8 @@
 
 namespace {
 
-// Tarvik's real forms, driven by a script.
+// Tarvik's real forms, driven by a script. Its recent cases live only as long
+// as the script runs.
 class TarvikHost : public batch::Host {
 public:
     explicit TarvikHost(platform::Services& services)
@@ -30,6 +31,17 @@ public:
         if (!spantable::exportFormatOf(path))
             throw batch::Refusal(file + QStringLiteral(" is not a .csv, .png or .svg file"));
         table->exportTo(path);
+    }
+
+    // What "Сохранить как…", "Открыть…" and "Новый" do once a file is chosen.
+    void caseAction(batch::Verb verb, const QString& path) override {
+        tarvik::DesignCases& cases = program_.cases();
+        if (verb == batch::Verb::Save)
+            cases.saveTo(path);
+        else if (verb == batch::Verb::Open)
+            cases.open(path);
+        else
+            cases.newCase();
     }
 
 private:

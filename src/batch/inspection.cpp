@@ -45,11 +45,21 @@ constexpr std::array properties = {
              [](const QWidget& c, const QString&) { return flag(formkit::markOf(c).typed); }},
 };
 
+// FORM.Caption: the caption of the window of that form.
+std::optional<QString> windowCaption(const formkit::Forms& forms, const QString& name) {
+    const QLatin1String suffix(".Caption");
+    if (!name.endsWith(suffix)) return std::nullopt;
+    const QWidget* form = forms.form(name.chopped(suffix.size()));
+    if (form == nullptr) return std::nullopt;
+    return form->windowTitle();
+}
+
 QString valueOf(Host& host, const QString& name) {
     if (const std::optional<QString> pseudo = host.pseudoValue(name)) return *pseudo;
     const formkit::Forms& forms = host.forms();
     if (const QWidget* control = forms.control(name.toStdString()))
         return formkit::controlText(*control);
+    if (const std::optional<QString> caption = windowCaption(forms, name)) return *caption;
     for (const Property& property : properties) {
         const QLatin1String suffix(property.suffix);
         if (name.endsWith(suffix)) {

@@ -11,18 +11,50 @@
 #include "formkit/menu_bar.h"
 #include "pdfreport/forms_pdf.h"
 #include "pdfreport/report_menu.h"
+#include "platform/case_files.h"
 #include "platform/services.h"
 #include "platform/window.h"
 #include "spantable/window/open_table.h"
+#include "tarvik/file_menu.h"
 
 namespace tarvik {
 
-TarvikProgram::TarvikProgram(platform::Services& services)
+namespace {
+
+// Where a program without the user's settings keeps its recent cases: nowhere
+// beyond its run. No dialog opens either: every choice is cancelled.
+class CaseServicesOfItsOwn : public cases::RecentCasesStore, public platform::CaseFileChooser {
+public:
+    std::vector<std::string> load() override { return {}; }
+    void save(const std::vector<std::string>&) override {}
+    std::optional<QString> fileToOpen(QWidget&) override { return std::nullopt; }
+    std::optional<QString> fileToSave(QWidget&, const QString&) override { return std::nullopt; }
+};
+
+CaseServicesOfItsOwn& caseServicesOfItsOwn() {
+    static CaseServicesOfItsOwn services;
+    return services;
+}
+
+}  // namespace
+
+TarvikProgram::TarvikProgram(platform::Services& services, CaseServices* caseServices)
     : services_(services),
+      designServices_(services),
       feedback_(std::make_unique<feedback::FieldFeedback>(forms_)),
-      designForm_(
-          std::make_unique<design::Form1>(forms_, services_, [this] { showCalculationForm(); })) {
+      ownCaseServices_(caseServices ? nullptr
+                                    : std::make_unique<CaseServices>(CaseServices{
+                                          caseServicesOfItsOwn(), caseServicesOfItsOwn()})) {
+    designServices_.exit = [this] { exitProgram(); };
+    designForm_ =
+        std::make_unique<design::Form1>(forms_, designServices_, [this] { showCalculationForm(); });
     feedback_->watch(*designForm_);
+    cases_ = std::make_unique<DesignCases>(
+        forms_, services_.messages, caseServices ? *caseServices : *ownCaseServices_, *designForm_);
+    // Values restored without their change events: the marks follow them.
+    cases_->onRestored([this] { feedback_->refresh(); });
+    QMenuBar& bar = formkit::attachMenuBar(*designForm_);
+    fileShortcuts_ = addFileMenu(bar, *cases_, [this] { exitProgram(); });
 }
 
 TarvikProgram::~TarvikProgram() = default;
@@ -39,9 +71,15 @@ void TarvikProgram::showCalculationForm() {
         QObject::connect(calculationForm_.get(), &calcform::CalculationForm::calculated,
                          feedback_.get(), &feedback::FieldFeedback::computed);
         calculationForm_->setReportConfirmation([this] { return confirmReport(); });
+        calculationForm_->addActions(fileShortcuts_);
+        cases_->calculationFormCreated(*calculationForm_);
         design::placeBesideDesignForm(*designForm_, *calculationForm_);
     }
     platform::showInFront(*calculationForm_);
+}
+
+void TarvikProgram::exitProgram() {
+    if (cases_->mayEnd()) services_.exit();
 }
 
 // The calculation form's menu "Отчет": the report as a PDF document and on paper.

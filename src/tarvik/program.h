@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <memory>
 
 #include "formkit/access.h"
+#include "platform/services.h"
+#include "tarvik/design_cases.h"
 
+class QAction;
 class QWidget;
 
-namespace platform {
-struct Services;
-}
 namespace calcform {
 class CalculationForm;
 }
@@ -27,7 +28,10 @@ namespace tarvik {
 // form, created at the first successful "вычислить" and kept until the end.
 class TarvikProgram {
 public:
-    explicit TarvikProgram(platform::Services& services);
+    // Without `caseServices` the recent-cases list lives in memory only and
+    // no file dialog opens (tests, the batch tool); the program passes the
+    // user's settings and the desktop's dialogs.
+    explicit TarvikProgram(platform::Services& services, CaseServices* caseServices = nullptr);
     ~TarvikProgram();
     TarvikProgram(const TarvikProgram&) = delete;
     TarvikProgram& operator=(const TarvikProgram&) = delete;
@@ -39,6 +43,8 @@ public:
     design::Form1& designForm() noexcept { return *designForm_; }
     // nullptr until the first successful "вычислить".
     calcform::CalculationForm* calculationForm() noexcept { return calculationForm_.get(); }
+    // The design case both forms hold, and the commands of the menu "Файл".
+    DesignCases& cases() noexcept { return *cases_; }
 
     // Before a report of any kind: with a result older than its data the user is asked
     // whether to write it all the same. True when it may be written.
@@ -49,11 +55,19 @@ private:
     // and shows it without blocking the design-data form.
     void showCalculationForm();
     void addReportMenu(QWidget& calculationForm);
+    // "выход" of the design-data form and "Выход" of its menu: the question
+    // about unsaved changes first.
+    void exitProgram();
 
     platform::Services& services_;
+    // The design-data form's services: its exit asks about the case first.
+    platform::Services designServices_;
     formkit::Forms forms_;
     std::unique_ptr<feedback::FieldFeedback> feedback_;
+    std::unique_ptr<CaseServices> ownCaseServices_;
     std::unique_ptr<design::Form1> designForm_;
+    std::unique_ptr<DesignCases> cases_;
+    QList<QAction*> fileShortcuts_;
     std::unique_ptr<calcform::CalculationForm> calculationForm_;
 };
 
