@@ -12,6 +12,7 @@
 #include "pdfreport/report_menu.h"
 #include "platform/window.h"
 #include "spantable/window/open_table.h"
+#include "tarvik/table_in_report.h"
 
 namespace tarvik {
 
@@ -40,7 +41,13 @@ void TarvikProgram::addReportMenu(QWidget& calculationForm) {
     QMenu* menu = formkit::attachMenuBar(calculationForm).addMenu(QStringLiteral("Отчет"));
     menu->setObjectName(QStringLiteral("mnuReport"));
     pdfreport::addReportActions(*menu, calculationForm, services_,
-                                [this] { return pdfreport::reportDocument(forms_); });
+                                [this] { return reportDocument(); });
+}
+
+pdfreport::ReportDocument TarvikProgram::reportDocument() {
+    pdfreport::ReportDocument document = pdfreport::reportDocument(forms_);
+    if (calculationForm_) addCurrentSpanTable(document, *calculationForm_, forms_);
+    return document;
 }
 
 }  // namespace tarvik

@@ -15,6 +15,9 @@ class CalculationForm;
 namespace design {
 class Form1;
 }
+namespace pdfreport {
+struct ReportDocument;
+}
 
 // The composition root of Tarvik: it builds both forms over one set of controls and wires
 // "вычислить" of the design-data form to the calculation form. Neither form knows the other.
@@ -36,6 +39,10 @@ public:
     design::Form1& designForm() noexcept { return *designForm_; }
     // nullptr until the first successful "вычислить".
     calcform::CalculationForm* calculationForm() noexcept { return calculationForm_.get(); }
+
+    // The report as a document for the forms as they stand, with the span table
+    // and its chart when the table was computed from the data as they stand.
+    pdfreport::ReportDocument reportDocument();
 
 private:
     // Creates the calculation form on first use, beside the design-data form,
