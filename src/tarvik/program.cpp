@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "calcform/calculation_form.h"
 #include "calcform/calculation_menu.h"
@@ -15,6 +16,13 @@
 #include "tarvik/table_in_report.h"
 
 namespace tarvik {
+
+namespace {
+
+// "вычислить" of the design-data form, by its name inside the form.
+constexpr const char* kCalculateButton = "Command4";
+
+}  // namespace
 
 TarvikProgram::TarvikProgram(platform::Services& services)
     : services_(services),
@@ -34,6 +42,13 @@ void TarvikProgram::showCalculationForm() {
         design::placeBesideDesignForm(*designForm_, *calculationForm_);
     }
     platform::showInFront(*calculationForm_);
+    ++calculationFormShows_;
+}
+
+void TarvikProgram::openSpanTable() {
+    const int shownBefore = calculationFormShows_;
+    designForm_->findChild<QPushButton*>(QString::fromLatin1(kCalculateButton))->click();
+    if (calculationFormShows_ != shownBefore) calcform::tableMenuItem(*calculationForm_)->trigger();
 }
 
 // The calculation form's menu "Отчет": the report as a PDF document and on paper.

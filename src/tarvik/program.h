@@ -40,6 +40,11 @@ public:
     // nullptr until the first successful "вычислить".
     calcform::CalculationForm* calculationForm() noexcept { return calculationForm_.get(); }
 
+    // Does what "вычислить" of the design-data form does (the same check of the
+    // data, the same message, the same calculation form) and, once the
+    // calculation form shows, opens the span table as its "Таблица пролетов…" does.
+    void openSpanTable();
+
     // The report as a document for the forms as they stand, with the span table
     // and its chart when the table was computed from the data as they stand.
     pdfreport::ReportDocument reportDocument();
@@ -54,6 +59,8 @@ private:
     formkit::Forms forms_;
     std::unique_ptr<design::Form1> designForm_;
     std::unique_ptr<calcform::CalculationForm> calculationForm_;
+    // How often a successful "вычислить" has shown the calculation form.
+    int calculationFormShows_ = 0;
 };
 
 }  // namespace tarvik
