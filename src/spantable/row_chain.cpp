@@ -1,7 +1,7 @@
 #include "spantable/row_chain.h"
 
 #include <algorithm>
-#include <ranges>
+#include <array>
 #include <span>
 
 #include "design/catalogues.h"
