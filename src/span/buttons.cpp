@@ -10,6 +10,7 @@
 #include "span/chain.h"
 #include "span/evaluation.h"
 #include "span/span.h"
+#include "span/sweep_design.h"
 
 namespace span {
 
@@ -209,14 +210,12 @@ SweepDesign readDesignForSweep(const fields::Reader& forms,
         }
     }
     readOptions(forms, in.design);
-    SweepDesign sweep{in.design, {}};
-    sweep.unreadable[static_cast<std::size_t>(Step::Preliminary)] =
-        firstUnreadable(kPreliminaryReads, given, failures);
-    sweep.unreadable[static_cast<std::size_t>(Step::WithMessenger)] =
-        firstUnreadable(kWithMessengerReads, given, failures);
-    sweep.unreadable[static_cast<std::size_t>(Step::IceLoads)] =
-        firstUnreadable(kIceReads, given, failures);
-    return sweep;
+    return {
+        .design = in.design,
+        .unreadableInPreliminary = firstUnreadable(kPreliminaryReads, given, failures),
+        .unreadableInWithMessenger = firstUnreadable(kWithMessengerReads, given, failures),
+        .unreadableInIceLoads = firstUnreadable(kIceReads, given, failures),
+    };
 }
 
 Design readDesign(const fields::Reader& forms) {

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <array>
-#include <optional>
-#include <span>
-
-#include "fields/field_table.h"
 #include "fields/fields.h"
-#include "numeric/failure.h"
 #include "span/design.h"
 
 // The span calculations behind the calculation form's buttons. Each reads the
@@ -25,27 +19,6 @@ namespace span {
 // Every input of the design as the forms hold it now, for a run of the typed core
 // (chain.h). Throws numeric::Failure naming the first field that holds no number.
 Design readDesign(const fields::Reader& forms);
-
-// The steps that read fields of the design, in the calculation form's order.
-enum class Step { Preliminary, WithMessenger, IceLoads };
-inline constexpr std::size_t kStepCount = 3;
-
-// A design read once for a sweep that sets some of its fields itself (`given`,
-// which are not read): the values of the fields that hold a number, the others
-// left at zero, and for each step the first of its fields that holds none, in
-// the order in which the step reads them, which is the failure its button
-// reports before it computes anything. The results of earlier steps that a
-// step reads are not among its fields here.
-struct SweepDesign {
-    Design design;
-    std::array<std::optional<numeric::Failure>, kStepCount> unreadable;
-
-    const std::optional<numeric::Failure>& unreadableIn(Step step) const {
-        return unreadable[static_cast<std::size_t>(step)];
-    }
-};
-SweepDesign readDesignForSweep(const fields::Reader& forms,
-                               std::span<const fields::ControlName> given);
 
 // Form2.Command2: wind loads, weight load, span without the messenger, eср.
 fields::Outcome preliminary(const fields::Reader& forms);

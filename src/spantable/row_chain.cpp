@@ -45,7 +45,7 @@ RowChain::RowChain(const fields::Reader& forms, bool bySpeed)
     straight_ = values(profileOf(false));
     curve_ = values(profileOf(true));
 
-    if (const auto& failure = read_.unreadableIn(span::Step::IceLoads)) {
+    if (const auto& failure = read_.unreadableInIceLoads) {
         clearance_ = reason(*failure);
         return;
     }
@@ -81,7 +81,7 @@ RowSpans RowChain::pressTheFourButtons() const {
     spans.clearance = clearance_;
 
     std::optional<span::PreliminaryResults> preliminary;
-    if (const auto& failure = read_.unreadableIn(span::Step::Preliminary)) {
+    if (const auto& failure = read_.unreadableInPreliminary) {
         spans.withoutMessenger = reason(*failure);
     } else {
         try {
@@ -99,7 +99,7 @@ RowSpans RowChain::pressTheFourButtons() const {
     }
 
     std::optional<Currency> withMessenger;
-    if (const auto& failure = read_.unreadableIn(span::Step::WithMessenger)) {
+    if (const auto& failure = read_.unreadableInWithMessenger) {
         spans.withMessenger = reason(*failure);
     } else {
         try {

@@ -6,7 +6,7 @@
 #include "fields/fields.h"
 #include "numeric/currency.h"
 #include "numeric/failure.h"
-#include "span/span.h"
+#include "span/sweep_design.h"
 #include "spantable/deflections.h"
 #include "spantable/lists.h"
 
