@@ -51,18 +51,18 @@ void TarvikProgram::openSpanTable() {
     if (calculationFormShows_ != shownBefore) calcform::tableMenuItem(*calculationForm_)->trigger();
 }
 
+pdfreport::ReportDocument TarvikProgram::reportDocument() {
+    pdfreport::ReportDocument document = pdfreport::reportDocument(forms_);
+    if (calculationForm_) addCurrentSpanTable(document, *calculationForm_, forms_);
+    return document;
+}
+
 // The calculation form's menu "Отчет": the report as a PDF document and on paper.
 void TarvikProgram::addReportMenu(QWidget& calculationForm) {
     QMenu* menu = formkit::attachMenuBar(calculationForm).addMenu(QStringLiteral("Отчет"));
     menu->setObjectName(QStringLiteral("mnuReport"));
     pdfreport::addReportActions(*menu, calculationForm, services_,
                                 [this] { return reportDocument(); });
-}
-
-pdfreport::ReportDocument TarvikProgram::reportDocument() {
-    pdfreport::ReportDocument document = pdfreport::reportDocument(forms_);
-    if (calculationForm_) addCurrentSpanTable(document, *calculationForm_, forms_);
-    return document;
 }
 
 }  // namespace tarvik

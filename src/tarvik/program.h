@@ -9,14 +9,14 @@ class QWidget;
 namespace platform {
 struct Services;
 }
+namespace pdfreport {
+struct ReportDocument;
+}
 namespace calcform {
 class CalculationForm;
 }
 namespace design {
 class Form1;
-}
-namespace pdfreport {
-struct ReportDocument;
 }
 
 // The composition root of Tarvik: it builds both forms over one set of controls and wires
@@ -35,11 +35,6 @@ public:
     // Shows the design-data form (centred on the screen).
     void show();
 
-    formkit::Forms& forms() noexcept { return forms_; }
-    design::Form1& designForm() noexcept { return *designForm_; }
-    // nullptr until the first successful "вычислить".
-    calcform::CalculationForm* calculationForm() noexcept { return calculationForm_.get(); }
-
     // Does what "вычислить" of the design-data form does (the same check of the
     // data, the same message, the same calculation form) and, once the
     // calculation form shows, opens the span table as its "Таблица пролетов…" does.
@@ -48,6 +43,11 @@ public:
     // The report as a document for the forms as they stand, with the span table
     // and its chart when the table was computed from the data as they stand.
     pdfreport::ReportDocument reportDocument();
+
+    formkit::Forms& forms() noexcept { return forms_; }
+    design::Form1& designForm() noexcept { return *designForm_; }
+    // nullptr until the first successful "вычислить".
+    calcform::CalculationForm* calculationForm() noexcept { return calculationForm_.get(); }
 
 private:
     // Creates the calculation form on first use, beside the design-data form,
