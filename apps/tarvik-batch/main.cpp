@@ -4,6 +4,7 @@
 #include "batch/batch.h"
 #include "batch/lookup.h"
 #include "batch/script_line.h"
+#include "pdfreport/report_document.h"
 #include "spantable/window/table_export.h"
 #include "spantable/window/table_window.h"
 #include "tarvik/program.h"
@@ -20,6 +21,8 @@ public:
     }
     formkit::Forms& forms() override { return program_.forms(); }
     bool confirmReport() override { return program_.confirmReport(); }
+    // The PDF as the menu writes it: with the case's name and a current span table.
+    pdfreport::ReportDocument reportDocument() override { return program_.reportDocument(); }
 
     // The span table window's export, as if the file dialog had answered PATH; a
     // relative PATH is taken in the program folder, where the report goes too.

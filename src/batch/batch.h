@@ -16,6 +16,9 @@ class QIODevice;
 namespace formkit {
 class Forms;
 }
+namespace pdfreport {
+struct ReportDocument;
+}
 
 // The headless drivers of the programs' real forms. A script is UTF-8 text,
 // one action a line:
@@ -59,6 +62,8 @@ public:
     virtual void exportTo(const QString& path);
     // Before `pdf PATH` writes the report: false when the user, asked, declines.
     virtual bool confirmReport();
+    // What `pdf PATH` writes: the report of the forms as they stand, by default.
+    virtual pdfreport::ReportDocument reportDocument();
     // `save PATH`, `open PATH` and `new`: the program's design cases, with
     // PATH as given (relative to the program folder). A program without cases
     // refuses them.

@@ -9,6 +9,8 @@
 
 namespace batch {
 
+pdfreport::ReportDocument Host::reportDocument() { return pdfreport::reportDocument(forms()); }
+
 QString inProgramFolder(const QString& path, Session& session) {
     return QDir::isAbsolutePath(path) ? path
                                       : platform::inFolder(session.services().programFolder, path);
@@ -19,7 +21,7 @@ void writeReportPdf(const QString& path, Host& host, Session& session) {
     if (form == nullptr || !form->isVisible())
         throw Refusal(QStringLiteral("pdf needs the calculation form Form2 open"));
     if (!host.confirmReport()) return;
-    pdfreport::exportPdf(pdfreport::reportDocument(host.forms()), inProgramFolder(path, session),
+    pdfreport::exportPdf(host.reportDocument(), inProgramFolder(path, session),
                          session.services());
 }
 

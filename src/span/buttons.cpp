@@ -10,6 +10,7 @@
 #include "span/chain.h"
 #include "span/evaluation.h"
 #include "span/span.h"
+#include "span/sweep_design.h"
 
 namespace span {
 
@@ -185,7 +186,43 @@ std::string recommendation(const std::string& withMessengerText, Currency withMe
     return "Выбрать " + named + "м но не более 75м при 2-х к/пр и 70м при 1-ом";
 }
 
+// The first field of `reads` that is neither a result nor `given` and could not be read.
+template <std::size_t count>
+std::optional<numeric::Failure> firstUnreadable(
+    const std::array<FieldRead, count>& reads, std::span<const fields::ControlName> given,
+    const std::array<std::optional<numeric::Failure>, kDesignReads.size()>& failures) {
+    for (const FieldRead& field : reads) {
+        if (field.preliminary || std::ranges::find(given, field.control) != given.end()) continue;
+        const auto entry = std::ranges::find(kDesignReads, field.control, &FieldRead::control);
+        if (const auto& failure = failures[static_cast<std::size_t>(entry - kDesignReads.begin())])
+            return failure;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+SweepDesign readDesignForSweep(const fields::Reader& forms,
+                               std::span<const fields::ControlName> given) {
+    StepInputs in;
+    std::array<std::optional<numeric::Failure>, kDesignReads.size()> failures;
+    for (std::size_t i = 0; i < kDesignReads.size(); ++i) {
+        const FieldRead& field = kDesignReads[i];
+        if (std::ranges::find(given, field.control) != given.end()) continue;
+        try {
+            field.slot(in) = readCurrency(forms, field.control);
+        } catch (const numeric::Failure& failure) {
+            failures[i] = failure;
+        }
+    }
+    readOptions(forms, in.design);
+    return {
+        .design = in.design,
+        .unreadableInPreliminary = firstUnreadable(kPreliminaryReads, given, failures),
+        .unreadableInWithMessenger = firstUnreadable(kWithMessengerReads, given, failures),
+        .unreadableInIceLoads = firstUnreadable(kIceReads, given, failures),
+    };
+}
 
 Design readDesign(const fields::Reader& forms) {
     Design design = read(kDesignReads, forms).design;

@@ -145,6 +145,11 @@ DesignCases::DesignCases(formkit::Forms& forms, platform::Messages& messages, Ca
 
 bool DesignCases::hasUnsavedChanges() const { return entries() != saved_; }
 
+std::optional<std::string> DesignCases::name() const {
+    if (!file_) return std::nullopt;
+    return cases::caseName(utf8(*file_));
+}
+
 void DesignCases::newCase() {
     if (!savedOrDropped()) return;
     restore({});
@@ -296,10 +301,8 @@ void DesignCases::watchChanges(QWidget& form) {
 }
 
 void DesignCases::showCaption() {
-    const std::optional<std::string> name =
-        file_ ? std::optional(cases::caseName(utf8(*file_))) : std::nullopt;
     designForm_.setWindowTitle(
-        QString::fromStdString(cases::windowCaption(name, hasUnsavedChanges())));
+        QString::fromStdString(cases::windowCaption(name(), hasUnsavedChanges())));
 }
 
 void DesignCases::tell(const std::string& text) {

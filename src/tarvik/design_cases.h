@@ -55,6 +55,8 @@ public:
 
     const std::vector<std::string>& recentPaths() const { return recent_.paths(); }
     bool hasUnsavedChanges() const;
+    // The case file's name without folder and extension, when the case has a file.
+    std::optional<std::string> name() const;
 
     // The calculation form has been created and loaded: it takes the case's
     // inputs and tells its changes from now on.

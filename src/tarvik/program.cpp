@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "calcform/calculation_form.h"
 #include "calcform/calculation_menu.h"
@@ -16,6 +17,7 @@
 #include "platform/window.h"
 #include "spantable/window/open_table.h"
 #include "tarvik/file_menu.h"
+#include "tarvik/table_in_report.h"
 
 namespace tarvik {
 
@@ -36,6 +38,9 @@ CaseServicesOfItsOwn& caseServicesOfItsOwn() {
     return services;
 }
 
+// "вычислить" of the design-data form, by its name inside the form.
+constexpr const char* kCalculateButton = "Command4";
+
 }  // namespace
 
 TarvikProgram::TarvikProgram(platform::Services& services, CaseServices* caseServices)
@@ -55,6 +60,11 @@ TarvikProgram::TarvikProgram(platform::Services& services, CaseServices* caseSer
     cases_->onRestored([this] { feedback_->refresh(); });
     QMenuBar& bar = formkit::attachMenuBar(*designForm_);
     fileShortcuts_ = addFileMenu(bar, *cases_, [this] { exitProgram(); });
+    // The same menu "Расчет" as the calculation form's; on this form its span table
+    // first does what "вычислить" does.
+    calcform::addCalculationMenu(*designForm_);
+    QObject::connect(calcform::tableMenuItem(*designForm_), &QAction::triggered,
+                     designForm_.get(), [this] { openSpanTable(); });
 }
 
 TarvikProgram::~TarvikProgram() = default;
@@ -76,6 +86,21 @@ void TarvikProgram::showCalculationForm() {
         design::placeBesideDesignForm(*designForm_, *calculationForm_);
     }
     platform::showInFront(*calculationForm_);
+    ++calculationFormShows_;
+}
+
+void TarvikProgram::openSpanTable() {
+    const int shownBefore = calculationFormShows_;
+    designForm_->findChild<QPushButton*>(QString::fromLatin1(kCalculateButton))->click();
+    if (calculationFormShows_ != shownBefore) calcform::tableMenuItem(*calculationForm_)->trigger();
+}
+
+pdfreport::ReportDocument TarvikProgram::reportDocument() {
+    pdfreport::ReportDocument document = pdfreport::reportDocument(forms_);
+    if (const std::optional<std::string> name = cases_->name())
+        document.caseName = QString::fromStdString(*name);
+    if (calculationForm_) addCurrentSpanTable(document, *calculationForm_, forms_);
+    return document;
 }
 
 void TarvikProgram::exitProgram() {
@@ -89,7 +114,7 @@ void TarvikProgram::addReportMenu(QWidget& calculationForm) {
     pdfreport::addReportActions(*menu, calculationForm, services_,
                                 [this]() -> std::optional<pdfreport::ReportDocument> {
                                     if (!confirmReport()) return std::nullopt;
-                                    return pdfreport::reportDocument(forms_);
+                                    return reportDocument();
                                 });
 }
 

@@ -10,6 +10,9 @@
 class QAction;
 class QWidget;
 
+namespace pdfreport {
+struct ReportDocument;
+}
 namespace calcform {
 class CalculationForm;
 }
@@ -38,6 +41,15 @@ public:
 
     // Shows the design-data form (centred on the screen).
     void show();
+
+    // Does what "вычислить" of the design-data form does (the same check of the
+    // data, the same message, the same calculation form) and, once the
+    // calculation form shows, opens the span table as its "Таблица пролетов…" does.
+    void openSpanTable();
+
+    // The report as a document for the forms as they stand, with the span table
+    // and its chart when the table was computed from the data as they stand.
+    pdfreport::ReportDocument reportDocument();
 
     formkit::Forms& forms() noexcept { return forms_; }
     design::Form1& designForm() noexcept { return *designForm_; }
@@ -69,6 +81,8 @@ private:
     std::unique_ptr<DesignCases> cases_;
     QList<QAction*> fileShortcuts_;
     std::unique_ptr<calcform::CalculationForm> calculationForm_;
+    // How often a successful "вычислить" has shown the calculation form.
+    int calculationFormShows_ = 0;
 };
 
 }  // namespace tarvik
