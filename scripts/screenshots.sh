@@ -3,7 +3,8 @@
 # real Tarvik on a virtual X screen: the design-data form with the design data
 # of an example typed in, then the calculation form after "вычислить" is pressed
 # and the preliminary calculation is run, then the span table opened from the
-# calculation form's menu and computed for three wind speeds.
+# calculation form's menu and computed for three wind speeds; the first and the
+# last copied into help/images/ as well.
 # Usage: screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,7 @@ tarvik_screen_type_design_data
 xdotool mousemove 5 5  # off the window, so that no tooltip shows
 sleep 1
 import -window "$form1" docs/form1.png
+cp docs/form1.png help/images/form1.png  # the help shows the same pictures
 
 tarvik_screen_open_calculation_form
 tarvik_screen_click "$form2" 80 84  # the preliminary calculation
@@ -32,3 +34,4 @@ xdotool key Tab type "25 30 35"
 xdotool key Tab space
 sleep 1
 import -window "$table" docs/table.png
+cp docs/table.png help/images/table.png
