@@ -1,30 +1,17 @@
 #include "batch/batch.h"
 
-#include <QBuffer>
 #include <QtTest>
-#include <sstream>
 
 #include "fake_host.h"
+#include "script_run.h"
 
 namespace {
 
-struct Result {
-    QString out;
-    QString err;
-    int status;
-};
+using Result = ScriptResult;
 
 Result run(const QByteArray& script, const QString& caretControl = "Form1.txtExpression") {
-    std::ostringstream out;
-    std::ostringstream err;
-    batch::Session session(out, "/opt/tarvik");
-    FakeHost host(session.services());
-    host.setCaretControl(caretControl);
-    QBuffer in;
-    in.setData(script);
-    in.open(QIODevice::ReadOnly);
-    const int status = batch::runScript(in, host, session, err);
-    return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), status};
+    return runScriptOn<FakeHost>(script,
+                                 [&](FakeHost& host) { host.setCaretControl(caretControl); });
 }
 
 }  // namespace

@@ -1,29 +1,13 @@
-#include <QBuffer>
 #include <QtTest>
-#include <sstream>
 
-#include "batch/batch.h"
 #include "question_host.h"
+#include "script_run.h"
 
 namespace {
 
-struct Result {
-    QString out;
-    QString err;
-    int status;
-};
+using Result = ScriptResult;
 
-Result run(const QByteArray& script) {
-    std::ostringstream out;
-    std::ostringstream err;
-    batch::Session session(out, "/opt/tarvik");
-    QuestionHost host(session.services());
-    QBuffer in;
-    in.setData(script);
-    in.open(QIODevice::ReadOnly);
-    const int status = batch::runScript(in, host, session, err);
-    return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), status};
-}
+Result run(const QByteArray& script) { return runScriptOn<QuestionHost>(script); }
 
 }  // namespace
 
