@@ -19,6 +19,7 @@
 #include "support/own_warnings.h"
 #include "support/picks.h"
 #include "support/recording_services.h"
+#include "support/tarvik_fixture.h"
 #include "tarvik/program.h"
 
 using testing_services::Recorder;
@@ -96,9 +97,7 @@ private slots:
 private:
     template <typename T = QWidget>
     T* control(const char* name) const {
-        auto* found = qobject_cast<T*>(program->forms().control(name));
-        if (found == nullptr) qFatal("no control %s", name);
-        return found;
+        return tarvikControl<T>(*program, name);
     }
     void click(const char* button) { control<QAbstractButton>(button)->click(); }
     void pick(const char* list, const char* row) {

@@ -19,6 +19,7 @@
 #include "formkit/controls.h"
 #include "support/picks.h"
 #include "support/recording_services.h"
+#include "support/tarvik_fixture.h"
 #include "tarvik/program.h"
 
 namespace {
@@ -66,11 +67,7 @@ private slots:
     void thePdfAsksBeforeItsDialog();
 
 private:
-    QWidget* control(const char* name) const {
-        QWidget* found = program->forms().control(name);
-        if (found == nullptr) qFatal("no control %s", name);
-        return found;
-    }
+    QWidget* control(const char* name) const { return tarvikControl(*program, name); }
     QLineEdit* edit(const char* name) const { return qobject_cast<QLineEdit*>(control(name)); }
     formkit::FieldMark mark(const char* name) const { return formkit::markOf(*control(name)); }
     QString text(const char* name) const {

@@ -12,6 +12,15 @@
 #include "support/recording_services.h"
 #include "tarvik/program.h"
 
+// A control of Tarvik's forms by its qualified name ("Form1.Text1"); a name that
+// no form has ends the test program.
+template <typename T = QWidget>
+T* tarvikControl(tarvik::TarvikProgram& program, const char* qualifiedName) {
+    auto* found = qobject_cast<T*>(program.forms().control(qualifiedName));
+    if (found == nullptr) qFatal("no control %s", qualifiedName);
+    return found;
+}
+
 // Tarvik's two real windows with recording services, the calculation form
 // opened the way the user opens it: design data picked, then "вычислить".
 struct TarvikFixture {
@@ -23,9 +32,7 @@ struct TarvikFixture {
 
     template <typename T = QWidget>
     T* control(const char* qualifiedName) const {
-        auto* found = qobject_cast<T*>(program->forms().control(qualifiedName));
-        if (found == nullptr) qFatal("no control %s", qualifiedName);
-        return found;
+        return tarvikControl<T>(*program, qualifiedName);
     }
     QString text(const char* qualifiedName) const {
         return QString::fromStdString(program->forms().text(qualifiedName));
@@ -60,3 +67,14 @@ struct TarvikFixture {
     testing_services::Recorder recorder;
     std::unique_ptr<tarvik::TarvikProgram> program;
 };
+
+// Ends the program, then fails the test on any message that it showed, closing
+// included, and that the test did not take.
+inline void endTarvik(std::unique_ptr<TarvikFixture>& tarvik) {
+    if (!tarvik) return;
+    tarvik->program.reset();
+    const auto left = tarvik->recorder.takeMessages();
+    tarvik.reset();
+    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
+    QVERIFY(left.empty());
+}
