@@ -259,11 +259,7 @@ void CasesTest::calculationFormOpenedLaterTakesTheCase() {
     answering.shown.clear();
     QCOMPARE(program->calculationForm(), nullptr);
     QCOMPARE(caption(), QStringLiteral("Tarvik — станция"));
-    pick("Form1.List1", "МФ-100");
-    pick("Form1.List1", "М-120");
-    pick("Form1.List2", "до 25м/с");
-    pick("Form1.List3", "Cx=1,25");
-    pick("Form1.List4", "Cx=1,25");
+    pickTypicalDesignData(*program);
     click("Form1.Command4");
     QCOMPARE(formkit::controlText(*control("Form2.Text2")), QStringLiteral("25"));
     QCOMPARE(formkit::controlText(*control("Form2.Text7")), QStringLiteral("0,5"));

@@ -93,11 +93,7 @@ private:
         testing_picks::pickRow(*qobject_cast<formkit::ListBox*>(control(list)), row);
     }
     void openCalculationForm() {
-        pick("Form1.List1", "МФ-100");
-        pick("Form1.List1", "М-120");
-        pick("Form1.List2", "до 25м/с");
-        pick("Form1.List3", "Cx=1,25");
-        pick("Form1.List4", "Cx=1,25");
+        pickTypicalDesignData(*program);
         click("Form1.Command4");
     }
     void openAndComputeAll() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
@@ -19,6 +20,17 @@ T* tarvikControl(tarvik::TarvikProgram& program, const char* qualifiedName) {
     auto* found = qobject_cast<T*>(program.forms().control(qualifiedName));
     if (found == nullptr) qFatal("no control %s", qualifiedName);
     return found;
+}
+
+// The user picks an МФ-100 contact wire under an М-120 messenger, the first
+// deflection row and Cx 1,25 for both wires from the lists of the design-data form.
+inline void pickTypicalDesignData(tarvik::TarvikProgram& program) {
+    for (const auto& [list, row] : {std::pair{"Form1.List1", "МФ-100"},
+                                    {"Form1.List1", "М-120"},
+                                    {"Form1.List2", "до 25м/с"},
+                                    {"Form1.List3", "Cx=1,25"},
+                                    {"Form1.List4", "Cx=1,25"}})
+        testing_picks::pickRow(*tarvikControl<formkit::ListBox>(program, list), row);
 }
 
 // Tarvik's two real windows with recording services, the calculation form
@@ -48,14 +60,7 @@ struct TarvikFixture {
         testing_picks::pickItem(*control<formkit::ComboBox>("Form1.Combo3"), count);
     }
 
-    // An МФ-100 contact wire under an М-120 messenger, the first deflection row, Cx 1,25.
-    void pickDesignData() const {
-        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List1"), "МФ-100");
-        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List1"), "М-120");
-        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List2"), "до 25м/с");
-        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List3"), "Cx=1,25");
-        testing_picks::pickRow(*control<formkit::ListBox>("Form1.List4"), "Cx=1,25");
-    }
+    void pickDesignData() const { pickTypicalDesignData(*program); }
 
     calcform::CalculationForm& openCalculationForm() const {
         click("Form1.Command4");
