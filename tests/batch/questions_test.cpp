@@ -5,9 +5,7 @@
 
 namespace {
 
-using Result = ScriptResult;
-
-Result run(const QByteArray& script) { return runScriptOn<QuestionHost>(script); }
+ScriptResult run(const QByteArray& script) { return runScriptOn<QuestionHost>(script); }
 
 }  // namespace
 
@@ -49,10 +47,7 @@ void QuestionsTest::answered_data() {
 void QuestionsTest::answered() {
     QFETCH(QByteArray, script);
     QFETCH(QString, out);
-    const Result result = run(script);
-    QCOMPARE(result.err, QString());
-    QCOMPARE(result.out, out);
-    QCOMPARE(result.status, 0);
+    compareResult(run(script), out, QString(), 0);
 }
 
 void QuestionsTest::refused_data() {
@@ -114,10 +109,7 @@ void QuestionsTest::refused() {
     QFETCH(QByteArray, script);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Result result = run(script);
-    QCOMPARE(result.out, out);
-    QCOMPARE(result.err, err);
-    QCOMPARE(result.status, 2);
+    compareResult(run(script), out, err, 2);
 }
 
 QTEST_MAIN(QuestionsTest)

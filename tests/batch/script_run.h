@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QString>
+#include <QtTest>
 #include <sstream>
 
 #include "batch/batch.h"
@@ -34,4 +35,12 @@ ScriptResult runScriptOn(const QByteArray& script, Prepare prepare) {
 template <typename Host>
 ScriptResult runScriptOn(const QByteArray& script) {
     return runScriptOn<Host>(script, [](Host&) {});
+}
+
+// What a script printed on both streams and its exit status are those expected.
+inline void compareResult(const ScriptResult& result, const QString& out, const QString& err,
+                          int status) {
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, status);
 }
