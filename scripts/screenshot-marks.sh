@@ -9,8 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/tarvik-screen.sh
-tarvik_screen_enter "$0" "$@"
-tarvik_screen_start "${1:-build}"
+tarvik_screen_start "$0" "$@"
 
 tarvik_screen_type_design_data
 tarvik_screen_open_calculation_form

@@ -2,19 +2,16 @@
 # openbox, its windows found by their captions, and clicks at places given in a
 # form's client area, below its menu bar.
 
-# Runs the calling script again on a virtual X screen of its own, once.
-# Usage: tarvik_screen_enter "$0" "$@" (before anything else runs).
-tarvik_screen_enter() {
+# Runs the calling script again on a virtual X screen of its own, where it
+# starts openbox and then Tarvik from BUILD_DIR (build by default); both end
+# with the script. Sets form1, the design-data form's window, and bar, the
+# height of its menu bar: the window's height less that of the client area
+# (595x491 pixels). Usage: tarvik_screen_start "$0" [BUILD_DIR]
+tarvik_screen_start() {
   if [ -z "${TARVIK_SCREEN:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1920x1080x24" env TARVIK_SCREEN=1 bash "$@"
   fi
-}
-
-# Starts openbox and then Tarvik from BUILD_DIR; both end with the script.
-# Sets form1, the design-data form's window, and bar, the height of its menu
-# bar: the window's height less that of the client area (595x491 pixels).
-# Usage: tarvik_screen_start BUILD_DIR
-tarvik_screen_start() {
+  local build=${2:-build}
   tarvik_screen_home=$(mktemp -d)
   HOME=$tarvik_screen_home openbox --sm-disable >/dev/null 2>&1 &
   tarvik_screen_manager=$!
@@ -23,7 +20,7 @@ tarvik_screen_start() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
   done
-  HOME=$tarvik_screen_home XDG_RUNTIME_DIR=$tarvik_screen_home QT_QPA_PLATFORM=xcb "$1/bin/tarvik" &
+  HOME=$tarvik_screen_home XDG_RUNTIME_DIR=$tarvik_screen_home QT_QPA_PLATFORM=xcb "$build/bin/tarvik" &
   tarvik_screen_program=$!
   form1=$(tarvik_screen_window '^Tarvik$')
   sleep 1
