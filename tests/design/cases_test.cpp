@@ -19,6 +19,7 @@
 #include "support/own_warnings.h"
 #include "support/picks.h"
 #include "support/recording_services.h"
+#include "support/tarvik_fixture.h"
 #include "tarvik/program.h"
 
 using testing_services::Recorder;
@@ -96,9 +97,7 @@ private slots:
 private:
     template <typename T = QWidget>
     T* control(const char* name) const {
-        auto* found = qobject_cast<T*>(program->forms().control(name));
-        if (found == nullptr) qFatal("no control %s", name);
-        return found;
+        return tarvikControl<T>(*program, name);
     }
     void click(const char* button) { control<QAbstractButton>(button)->click(); }
     void pick(const char* list, const char* row) {
@@ -260,11 +259,7 @@ void CasesTest::calculationFormOpenedLaterTakesTheCase() {
     answering.shown.clear();
     QCOMPARE(program->calculationForm(), nullptr);
     QCOMPARE(caption(), QStringLiteral("Tarvik — станция"));
-    pick("Form1.List1", "МФ-100");
-    pick("Form1.List1", "М-120");
-    pick("Form1.List2", "до 25м/с");
-    pick("Form1.List3", "Cx=1,25");
-    pick("Form1.List4", "Cx=1,25");
+    pickTypicalDesignData(*program);
     click("Form1.Command4");
     QCOMPARE(formkit::controlText(*control("Form2.Text2")), QStringLiteral("25"));
     QCOMPARE(formkit::controlText(*control("Form2.Text7")), QStringLiteral("0,5"));

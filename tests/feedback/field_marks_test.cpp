@@ -19,6 +19,7 @@
 #include "formkit/controls.h"
 #include "support/picks.h"
 #include "support/recording_services.h"
+#include "support/tarvik_fixture.h"
 #include "tarvik/program.h"
 
 namespace {
@@ -66,11 +67,7 @@ private slots:
     void thePdfAsksBeforeItsDialog();
 
 private:
-    QWidget* control(const char* name) const {
-        QWidget* found = program->forms().control(name);
-        if (found == nullptr) qFatal("no control %s", name);
-        return found;
-    }
+    QWidget* control(const char* name) const { return tarvikControl(*program, name); }
     QLineEdit* edit(const char* name) const { return qobject_cast<QLineEdit*>(control(name)); }
     formkit::FieldMark mark(const char* name) const { return formkit::markOf(*control(name)); }
     QString text(const char* name) const {
@@ -96,11 +93,7 @@ private:
         testing_picks::pickRow(*qobject_cast<formkit::ListBox*>(control(list)), row);
     }
     void openCalculationForm() {
-        pick("Form1.List1", "МФ-100");
-        pick("Form1.List1", "М-120");
-        pick("Form1.List2", "до 25м/с");
-        pick("Form1.List3", "Cx=1,25");
-        pick("Form1.List4", "Cx=1,25");
+        pickTypicalDesignData(*program);
         click("Form1.Command4");
     }
     void openAndComputeAll() {

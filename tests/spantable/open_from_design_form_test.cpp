@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../calcform/tarvik_fixture.h"
+#include "support/tarvik_fixture.h"
 #include "calcform/calculation_form.h"
 #include "spantable/window/open_table.h"
 #include "spantable/window/table_window.h"
@@ -46,10 +46,7 @@ private:
 void OpenFromDesignFormTest::init() { tarvik = std::make_unique<TarvikFixture>(); }
 
 void OpenFromDesignFormTest::cleanup() {
-    const auto left = tarvik->recorder.takeMessages();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
-    tarvik.reset();
-    QVERIFY(left.empty());
+    endTarvik(tarvik);
 }
 
 void OpenFromDesignFormTest::checksAsCalculateThenOpensTheTable_data() {

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../calcform/tarvik_fixture.h"
+#include "support/tarvik_fixture.h"
 #include "../pdfreport/poppler.h"
 #include "calcform/calculation_menu.h"
 #include "pdfreport/pdf_file.h"
@@ -29,10 +29,7 @@ private:
 void TableInPdfTest::init() { tarvik = std::make_unique<TarvikFixture>(); }
 
 void TableInPdfTest::cleanup() {
-    const auto left = tarvik->recorder.takeMessages();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
-    tarvik.reset();
-    QVERIFY(left.empty());
+    endTarvik(tarvik);
 }
 
 void TableInPdfTest::theTableFollowsTheReportWhileCurrent_data() {

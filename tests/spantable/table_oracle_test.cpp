@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../calcform/tarvik_fixture.h"
+#include "support/tarvik_fixture.h"
 #include "calcform/calculation_menu.h"
 #include "typing.h"
 
@@ -61,10 +61,7 @@ private:
 void TableOracleTest::init() { tarvik = std::make_unique<TarvikFixture>(); }
 
 void TableOracleTest::cleanup() {
-    const auto left = tarvik->recorder.takeMessages();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
-    tarvik.reset();
-    QVERIFY(left.empty());
+    endTarvik(tarvik);
 }
 
 QTableWidget& TableOracleTest::computeTable(const QString& radii, const QString& speeds) {
