@@ -1,6 +1,9 @@
-// bare_window WIDTH HEIGHT: an empty Qt Widgets window of that client size,
-// the yardstick of the programs' start-up.
+// bare_window WIDTH HEIGHT: a Qt Widgets window of that client size with one
+// line of text, the yardstick of the programs' start-up. The one label makes
+// it load the fonts every real window needs, so what the programs hold and
+// take beyond it is their own.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <cstdlib>
 
@@ -12,6 +15,8 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     QWidget window;
     window.setFixedSize(width, height);
+    QLabel line(QStringLiteral("Bare window"), &window);
+    line.move(8, 8);
     window.show();
     return QApplication::exec();
 }

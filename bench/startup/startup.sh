@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of Tarvik and Numrik against a bare Qt Widgets window of the same
-# size, side by side in one run on a virtual X screen (Xvfb, 1280x1024) with a
-# window manager (openbox): the time until the window is mapped and the
-# resident memory just after its first paint, medians over RUNS starts each.
+# size showing one line of text, side by side in one run on a virtual X screen
+# (Xvfb, 1280x1024) with a window manager (openbox): the time until the window
+# is mapped and the resident memory just after its first paint, medians over
+# RUNS starts each.
 #   bash bench/startup/startup.sh [RUNS] [BUILD_DIR]     (defaults: 20, build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
