@@ -5,7 +5,8 @@
 namespace common {
 
 // Tarvik's icon, the same on both of its windows: a yellow lightning bolt with
-// a black outline and a grey shadow, drawn as a scalable image.
+// a black outline and a grey shadow, drawn from src/design/tarvik.svg at build
+// time at the sizes windows ask for.
 QIcon programIcon();
 
 }  // namespace common
