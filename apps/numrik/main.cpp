@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     // Qt sees no argument: every argument is the program's own.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    // The classic geometry, as in Tarvik: captions on the frame lines, compact boxes. It
+    // also starts sooner: Fusion draws the frame from a picture, and reading it loads
+    // every image format plugin.
+    QApplication::setStyle(QStringLiteral("Windows"));
     platform::DesktopMessages messages;
     platform::DesktopShell shell;
     platform::Services services{messages, shell, [] { QCoreApplication::exit(0); },
