@@ -1,21 +1,27 @@
 #include "common/program_icon.h"
 
 #include <QDirIterator>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
+#include <cmath>
+#include <cstring>
 
 namespace common {
 
 QIcon programIcon() {
-    // Every size drawn at build time (src/common/CMakeLists.txt). Each is read as
-    // a PNG picture with the reader's guessing off: a file name would make QIcon
-    // look for an icon plugin by its suffix, and a guessing reader loads every
-    // image format plugin to ask which one reads PNG.
+    // Every size drawn at build time (src/common/CMakeLists.txt): square pictures of
+    // bare premultiplied pixels, copied out of the program (the resource data need not
+    // be aligned for pixels). Added as pictures: a file name would make QIcon look for
+    // an icon plugin by its suffix.
     QIcon icon;
     for (QDirIterator size(QStringLiteral(":/common/icon")); size.hasNext();) {
-        QImageReader picture(size.next(), "png");
-        picture.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(picture.read()));
+        const QResource pixels(size.next());
+        const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4.0)));
+        QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+        if (picture.sizeInBytes() != pixels.size()) continue;
+        std::memcpy(picture.bits(), pixels.data(), static_cast<std::size_t>(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(picture)));
     }
     return icon;
 }

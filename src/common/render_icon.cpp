@@ -1,7 +1,9 @@
-// render_icon SVG FOLDER SIZE...: draws the scalable program icon at each size
-// into FOLDER/SIZE.png, exactly as Qt's SVG icon engine would draw it. The
-// programs embed these pictures, so that they show their icon without loading
-// the SVG module and its icon plugin at every start.
+// render_icon SVG FOLDER SIZE...: draws the scalable program icon at each size,
+// exactly as Qt's SVG icon engine would draw it, into FOLDER/SIZE: the bare
+// pixels, premultiplied ARGB32 in the machine's order. The programs embed these
+// pictures and show them as they are, without the SVG module, its icon plugin
+// or a picture decoder at every start.
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -25,10 +27,11 @@ int main(int argc, char** argv) {
         QPainter painter(&picture);
         renderer.render(&painter);
         painter.end();
-        const QString file = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/') +
-                             QString::number(size) + QStringLiteral(".png");
-        if (size <= 0 || !picture.save(file, "PNG")) {
-            std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(file));
+        QFile file(QString::fromLocal8Bit(argv[2]) + QLatin1Char('/') + QString::number(size));
+        const auto pixels = reinterpret_cast<const char*>(picture.constBits());
+        if (size <= 0 || !file.open(QIODevice::WriteOnly) ||
+            file.write(pixels, picture.sizeInBytes()) != picture.sizeInBytes()) {
+            std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
     }
