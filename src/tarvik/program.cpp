@@ -8,10 +8,8 @@
 #include "design/form1.h"
 #include "design/placement.h"
 #include "formkit/menu_bar.h"
-#include "pdfreport/forms_pdf.h"
-#include "pdfreport/report_menu.h"
 #include "platform/window.h"
-#include "spantable/window/open_table.h"
+#include "tarvik/calculation_extras.h"
 
 namespace tarvik {
 
@@ -27,20 +25,19 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
-        spantable::openTableOn(*calcform::tableMenuItem(*calculationForm_), *calculationForm_,
-                               forms_, services_);
-        addReportMenu(*calculationForm_);
+        QMenu& reportMenu = addReportMenu(*calculationForm_);
+        addCalculationExtras(*calcform::tableMenuItem(*calculationForm_), reportMenu,
+                             *calculationForm_, forms_, services_);
         design::placeBesideDesignForm(*designForm_, *calculationForm_);
     }
     platform::showInFront(*calculationForm_);
 }
 
-// The calculation form's menu "Отчет": the report as a PDF document and on paper.
-void TarvikProgram::addReportMenu(QWidget& calculationForm) {
+// The calculation form's menu "Отчет", for the report as a PDF document and on paper.
+QMenu& TarvikProgram::addReportMenu(QWidget& calculationForm) {
     QMenu* menu = formkit::attachMenuBar(calculationForm).addMenu(QStringLiteral("Отчет"));
     menu->setObjectName(QStringLiteral("mnuReport"));
-    pdfreport::addReportActions(*menu, calculationForm, services_,
-                                [this] { return pdfreport::reportDocument(forms_); });
+    return *menu;
 }
 
 }  // namespace tarvik

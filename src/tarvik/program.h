@@ -4,6 +4,7 @@
 
 #include "formkit/access.h"
 
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -41,7 +42,7 @@ private:
     // Creates the calculation form on first use, beside the design-data form,
     // and shows it without blocking the design-data form.
     void showCalculationForm();
-    void addReportMenu(QWidget& calculationForm);
+    static QMenu& addReportMenu(QWidget& calculationForm);
 
     platform::Services& services_;
     formkit::Forms forms_;

@@ -1,0 +1,33 @@
+#include <QDir>
+#include <QLibrary>
+#include <QtDebug>
+
+#include "platform/services.h"
+#include "tarvik/calculation_extras.h"
+
+namespace tarvik {
+
+namespace {
+
+// Beside the executable, as the build and the package lay it out.
+constexpr char kLibrary[] = "tarvik_extras";
+constexpr char kEntry[] = "tarvikAddCalculationExtras";
+
+using Entry = void (*)(QAction&, QMenu&, QWidget&, formkit::Forms&, platform::Services&);
+
+}  // namespace
+
+void addCalculationExtras(QAction& tableItem, QMenu& reportMenu, QWidget& calculationForm,
+                          formkit::Forms& forms, platform::Services& services) {
+    // Kept loaded to the end: the windows and actions it makes live on.
+    QLibrary library(QDir(services.programFolder).filePath(QLatin1String(kLibrary)));
+    const auto entry = reinterpret_cast<Entry>(library.resolve(kEntry));
+    if (!entry) {
+        qWarning().noquote() << "Tarvik: the span table and the PDF report are missing:"
+                             << library.errorString();
+        return;
+    }
+    entry(tableItem, reportMenu, calculationForm, forms, services);
+}
+
+}  // namespace tarvik
