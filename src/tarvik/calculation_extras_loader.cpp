@@ -9,8 +9,10 @@ namespace tarvik {
 
 namespace {
 
-// Beside the executable, as the build and the package lay it out.
-constexpr char kLibrary[] = "tarvik_extras";
+// In the folder "extras" beside the executable, as the build and the package lay
+// it out (a shared object right in the package's program folder would have the
+// package run ldconfig for it).
+constexpr char kLibrary[] = "extras/tarvik_extras";
 constexpr char kEntry[] = "tarvikAddCalculationExtras";
 
 using Entry = void (*)(QAction&, QMenu&, QWidget&, formkit::Forms&, platform::Services&);
