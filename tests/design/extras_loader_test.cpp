@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "../calcform/tarvik_fixture.h"
+#include "calcform/calculation_menu.h"
 #include "formkit/access.h"
 #include "support/own_warnings.h"
 #include "support/recording_services.h"
@@ -19,6 +21,7 @@ private slots:
     void init() { testing_warnings::failOnOwnWarnings(); }
     void addsTheReportActionsFromTheLibrary();
     void withoutTheLibraryAddsNothing();
+    void theDesktopProgramOpensTheSpanTable();
 
 private:
     QStringList reportActionsFrom(const QString& programFolder);
@@ -48,6 +51,20 @@ void ExtrasLoaderTest::withoutTheLibraryAddsNothing() {
                          QRegularExpression(QStringLiteral("^Tarvik: the span table and the PDF "
                                                            "report are missing:")));
     QCOMPARE(reportActionsFrom(empty.path()), QStringList());
+}
+
+// The desktop program end to end: "вычислить", then "Таблица пролетов…" from
+// the library, the window registered with the forms.
+void ExtrasLoaderTest::theDesktopProgramOpensTheSpanTable() {
+    const TarvikFixture tarvik(QStringLiteral(TARVIK_PROGRAM_FOLDER));
+    tarvik.pickDesignData();
+    calcform::CalculationForm& form = tarvik.openCalculationForm();
+    calcform::tableMenuItem(form)->trigger();
+    QWidget* table = tarvik.program->forms().form(QStringLiteral("Table"));
+    QVERIFY(table);
+    QVERIFY(table->isVisible());
+    QVERIFY(tarvik.control("Table.Calculate"));
+    QVERIFY(tarvik.recorder.messages.shown.empty());
 }
 
 QTEST_MAIN(ExtrasLoaderTest)
