@@ -4,13 +4,15 @@
 #include "batch/batch.h"
 #include "batch/lookup.h"
 #include "batch/script_line.h"
+#include "pdfreport/report_document.h"
 #include "spantable/window/table_export.h"
 #include "spantable/window/table_window.h"
 #include "tarvik/program.h"
 
 namespace {
 
-// Tarvik's real forms, driven by a script.
+// Tarvik's real forms, driven by a script. Its recent cases live only as long
+// as the script runs.
 class TarvikHost : public batch::Host {
 public:
     explicit TarvikHost(platform::Services& services)
@@ -18,6 +20,9 @@ public:
         program_.show();
     }
     formkit::Forms& forms() override { return program_.forms(); }
+    bool confirmReport() override { return program_.confirmReport(); }
+    // The PDF as the menu writes it: with the case's name and a current span table.
+    pdfreport::ReportDocument reportDocument() override { return program_.reportDocument(); }
 
     // The span table window's export, as if the file dialog had answered PATH; a
     // relative PATH is taken in the program folder, where the report goes too.
@@ -29,6 +34,17 @@ public:
         if (!spantable::exportFormatOf(path))
             throw batch::Refusal(file + QStringLiteral(" is not a .csv, .png or .svg file"));
         table->exportTo(path);
+    }
+
+    // What "Сохранить как…", "Открыть…" and "Новый" do once a file is chosen.
+    void caseAction(batch::Verb verb, const QString& path) override {
+        tarvik::DesignCases& cases = program_.cases();
+        if (verb == batch::Verb::Save)
+            cases.saveTo(path);
+        else if (verb == batch::Verb::Open)
+            cases.open(path);
+        else
+            cases.newCase();
     }
 
 private:

@@ -1,20 +1,24 @@
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
 #include <iostream>
 
 #include "cli/command_line.h"
-#include "tarvik/program.h"
+#include "platform/case_files.h"
 #include "platform/messages.h"
+#include "platform/recent_cases_settings.h"
 #include "platform/report_folder.h"
 #include "platform/services.h"
 #include "platform/shell.h"
+#include "tarvik/program.h"
 
 namespace {
 
-// Only --help and --version so far: options go into a table, a file to open will be an operand.
+// --help and --version, and a design case to open at start.
 constexpr cli::Syntax syntax{
     {},
-    {},
-    0,
+    "[FILE]",
+    1,
     "Span lengths of overhead contact lines: the design-data form and the calculation form."};
 
 }  // namespace
@@ -33,7 +37,14 @@ int main(int argc, char** argv) {
     const QString folder = platform::executableFolder();
     platform::Services services{messages, shell, [] { QCoreApplication::exit(0); }, folder,
                                 [folder] { return platform::reportFolder(folder); }};
-    tarvik::TarvikProgram program(services);
+    // The recent cases are the one thing besides cases and reports kept between runs.
+    QSettings settings(QStringLiteral("Tarvik"), QStringLiteral("Tarvik"));
+    platform::SettingsRecentCasesStore recentCases(settings);
+    platform::DesktopCaseFileChooser files;
+    tarvik::CaseServices caseServices{recentCases, files};
+    tarvik::TarvikProgram program(services, &caseServices);
     program.show();
+    if (!commandLine.operands().empty())
+        program.cases().open(QFile::decodeName(commandLine.operands().front().c_str()));
     return QApplication::exec();
 }

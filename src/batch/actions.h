@@ -21,6 +21,10 @@ void perform(const Action& action, Host& host);
 // Throws Refusal when the calculation form is not open.
 void writeReportPdf(const QString& path, Host& host, Session& session);
 
+// The file of `pdf`, `save` and `open`: an absolute PATH as it is, a relative
+// one in the program folder.
+QString inProgramFolder(const QString& path, Session& session);
+
 // The lines that `print NAME` writes: "NAME=VALUE", or for a table the header
 // and then each row as "NAME=CELL;CELL;…". Looks at any control, hidden or
 // disabled ones and those of hidden forms included. Throws Refusal for an

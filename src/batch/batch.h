@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "batch/script_line.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/shell.h"
@@ -15,12 +16,15 @@ class QIODevice;
 namespace formkit {
 class Forms;
 }
+namespace pdfreport {
+struct ReportDocument;
+}
 
 // The headless drivers of the programs' real forms. A script is UTF-8 text,
 // one action a line:
 //   set CONTROL TEXT | pick CONTROL ITEM | select CONTROL | click CONTROL |
-//   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText] |
-//   answer CAPTION | pdf PATH | export PATH
+//   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText|.Warning|.Stale|.Typed] |
+//   answer CAPTION | pdf PATH | save PATH | open PATH | new | export PATH
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
 // prints "error LINE: REASON" on the error stream and ends with status 2.
@@ -56,6 +60,14 @@ public:
     // `export PATH`: what the program's export button does once the file is
     // chosen. Throws Refusal where there is nothing to export.
     virtual void exportTo(const QString& path);
+    // Before `pdf PATH` writes the report: false when the user, asked, declines.
+    virtual bool confirmReport();
+    // What `pdf PATH` writes: the report of the forms as they stand, by default.
+    virtual pdfreport::ReportDocument reportDocument();
+    // `save PATH`, `open PATH` and `new`: the program's design cases, with
+    // PATH as given (relative to the program folder). A program without cases
+    // refuses them.
+    virtual void caseAction(Verb verb, const QString& path);
 };
 
 // The services of a batch run: each message box and shell launch is printed

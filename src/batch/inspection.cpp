@@ -8,6 +8,7 @@
 #include "batch/lookup.h"
 #include "batch/printed_text.h"
 #include "formkit/access.h"
+#include "formkit/field_marks.h"
 
 namespace batch {
 
@@ -36,13 +37,29 @@ constexpr std::array properties = {
              [](const QWidget& c, const QString&) { return flag(c.isVisibleTo(c.window())); }},
     Property{".Value", value},
     Property{".ToolTipText", [](const QWidget& c, const QString&) { return c.toolTip(); }},
+    // The mark at a field: its text, and whether it is a stale or a typed-over result.
+    Property{".Warning", [](const QWidget& c, const QString&) { return formkit::markOf(c).text; }},
+    Property{".Stale",
+             [](const QWidget& c, const QString&) { return flag(formkit::markOf(c).stale); }},
+    Property{".Typed",
+             [](const QWidget& c, const QString&) { return flag(formkit::markOf(c).typed); }},
 };
+
+// FORM.Caption: the caption of the window of that form.
+std::optional<QString> windowCaption(const formkit::Forms& forms, const QString& name) {
+    const QLatin1String suffix(".Caption");
+    if (!name.endsWith(suffix)) return std::nullopt;
+    const QWidget* form = forms.form(name.chopped(suffix.size()));
+    if (form == nullptr) return std::nullopt;
+    return form->windowTitle();
+}
 
 QString valueOf(Host& host, const QString& name) {
     if (const std::optional<QString> pseudo = host.pseudoValue(name)) return *pseudo;
     const formkit::Forms& forms = host.forms();
     if (const QWidget* control = forms.control(name.toStdString()))
         return formkit::controlText(*control);
+    if (const std::optional<QString> caption = windowCaption(forms, name)) return *caption;
     for (const Property& property : properties) {
         const QLatin1String suffix(property.suffix);
         if (name.endsWith(suffix)) {

@@ -9,14 +9,20 @@
 
 namespace batch {
 
+pdfreport::ReportDocument Host::reportDocument() { return pdfreport::reportDocument(forms()); }
+
+QString inProgramFolder(const QString& path, Session& session) {
+    return QDir::isAbsolutePath(path) ? path
+                                      : platform::inFolder(session.services().programFolder, path);
+}
+
 void writeReportPdf(const QString& path, Host& host, Session& session) {
     const QWidget* form = host.forms().form(QStringLiteral("Form2"));
     if (form == nullptr || !form->isVisible())
         throw Refusal(QStringLiteral("pdf needs the calculation form Form2 open"));
-    platform::Services& services = session.services();
-    const QString file =
-        QDir::isAbsolutePath(path) ? path : platform::inFolder(services.programFolder, path);
-    pdfreport::exportPdf(pdfreport::reportDocument(host.forms()), file, services);
+    if (!host.confirmReport()) return;
+    pdfreport::exportPdf(host.reportDocument(), inProgramFolder(path, session),
+                         session.services());
 }
 
 }  // namespace batch

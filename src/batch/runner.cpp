@@ -16,6 +16,12 @@ void Host::exportTo(const QString&) {
     throw Refusal(QStringLiteral("this program has nothing to export"));
 }
 
+bool Host::confirmReport() { return true; }
+
+void Host::caseAction(Verb, const QString&) {
+    throw Refusal(QStringLiteral("this program keeps no design cases"));
+}
+
 namespace {
 
 void run(const Action& action, Host& host, Session& session) {
@@ -25,6 +31,10 @@ void run(const Action& action, Host& host, Session& session) {
             session.out() << line.toStdString() << std::endl;
     } else if (action.verb == Verb::Pdf)
         writeReportPdf(action.argument, host, session);
+    else if (action.verb == Verb::Save || action.verb == Verb::Open || action.verb == Verb::New)
+        host.caseAction(action.verb, action.argument.isEmpty()
+                                         ? QString()
+                                         : inProgramFolder(action.argument, session));
     else
         perform(action, host);
 }

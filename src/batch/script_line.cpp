@@ -24,6 +24,22 @@ constexpr std::array verbs = {
     VerbSpelling{"answer", Verb::Answer, false},
     VerbSpelling{"pdf", Verb::Pdf, false},
     VerbSpelling{"export", Verb::Export, false},
+    VerbSpelling{"save", Verb::Save, false},
+    VerbSpelling{"open", Verb::Open, false},
+    VerbSpelling{"new", Verb::New, false},
+};
+
+// The actions whose argument is a file path: the rest of the line.
+struct PathVerb {
+    Verb verb;
+    const char* refusal;
+};
+
+constexpr std::array pathVerbs = {
+    PathVerb{Verb::Pdf, "pdf needs a file path"},
+    PathVerb{Verb::Save, "save needs a file path"},
+    PathVerb{Verb::Open, "open needs a file path"},
+    PathVerb{Verb::Export, "export needs a file name"},
 };
 
 const VerbSpelling& spelling(const QString& word) {
@@ -99,13 +115,14 @@ std::optional<Action> parseLine(const QString& line) {
         if (rest.isEmpty()) throw Refusal(QStringLiteral("answer needs a button's caption"));
         return Action{verb.verb, {}, rest};
     }
-    if (verb.verb == Verb::Pdf) {
-        if (rest.isEmpty()) throw Refusal(QStringLiteral("pdf needs a file path"));
+    for (const PathVerb& pathVerb : pathVerbs) {
+        if (verb.verb != pathVerb.verb) continue;
+        if (rest.isEmpty()) throw Refusal(QLatin1String(pathVerb.refusal));
         return Action{verb.verb, {}, rest};
     }
-    if (verb.verb == Verb::Export) {
-        if (rest.isEmpty()) throw Refusal(QStringLiteral("export needs a file name"));
-        return Action{verb.verb, {}, rest};
+    if (verb.verb == Verb::New) {
+        if (verbEnd >= 0) throw Refusal(QStringLiteral("new takes nothing after it"));
+        return Action{verb.verb, {}, {}};
     }
 
     const qsizetype nameEnd = verb.hasArgument ? rest.indexOf(QLatin1Char(' ')) : -1;

@@ -6,11 +6,25 @@
 
 namespace batch {
 
-enum class Verb { Set, Pick, Select, Click, DoubleClick, Caret, Print, Answer, Pdf, Export };
+enum class Verb {
+    Set,
+    Pick,
+    Select,
+    Click,
+    DoubleClick,
+    Caret,
+    Print,
+    Answer,
+    Pdf,
+    Save,
+    Open,
+    New,
+    Export
+};
 
 // One action of a script. `argument` is the text of `set`, the item of `pick`,
-// the position of `caret`, the button of `answer` or the file of `pdf` or
-// `export`; empty for the others.
+// the position of `caret`, the button of `answer` or the file of `pdf`, `save`,
+// `open` and `export`; empty for the others.
 struct Action {
     Verb verb;
     QString control;
@@ -41,8 +55,7 @@ QString echoedName(const QString& name);
 QString visible(const QString& reason);
 
 // line = verb " " control [" " argument] | "caret " digits | "answer " caption
-//      | "pdf " path
-// line = verb " " control [" " argument] | "caret " digits | "export " path
+//      | "pdf " path | "save " path | "open " path | "new" | "export " path
 // Nothing for a blank line (empty or only blanks) or a comment (starting with
 // "#"); throws Refusal for a malformed line. The line has no line break.
 std::optional<Action> parseLine(const QString& line);

@@ -46,8 +46,14 @@ void CalculationForm::load() {
     });
 }
 
-void CalculationForm::calculate(Calculation calculation) {
-    common::applyOutcome(forms_, calculation(forms_), services_.messages);
+void CalculationForm::setReportConfirmation(std::function<bool()> confirm) {
+    confirmReport_ = std::move(confirm);
+}
+
+void CalculationForm::calculate(span::Step step) {
+    const fields::Outcome outcome = span::run(step, forms_);
+    common::applyOutcome(forms_, outcome, services_.messages);
+    if (!outcome.writes.empty()) emit calculated(step, outcome.writes);
 }
 
 void CalculationForm::selectLocation(Location location) {

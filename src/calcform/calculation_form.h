@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "calcform/station_haul.h"
 #include "fields/fields.h"
+#include "span/span.h"
 
 namespace formkit {
 class Forms;
@@ -29,14 +31,19 @@ public:
     // Removes the window's Close command: "назад" is the way out.
     void DisableXbutton();
 
-private:
-    using Calculation = fields::Outcome (*)(const fields::Reader&);
+    // Asked before "отчет" writes the report; false leaves everything as it is.
+    void setReportConfirmation(std::function<bool()> confirm);
 
+signals:
+    // A step reached its end and wrote these results.
+    void calculated(span::Step step, const fields::Writes& writes);
+
+private:
     void createControls();
     void connectEvents();
     void load();
 
-    void calculate(Calculation calculation);
+    void calculate(span::Step step);
     void selectLocation(Location location);
     void writeReport();
     void startCalculator();
@@ -45,6 +52,7 @@ private:
 
     formkit::Forms& forms_;
     platform::Services& services_;
+    std::function<bool()> confirmReport_;
 };
 
 }  // namespace calcform

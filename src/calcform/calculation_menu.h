@@ -6,9 +6,10 @@ class QWidget;
 
 namespace calcform {
 
-// The calculation form's menu bar, above its client area, with the menu
-// "Расчет". Its item "Таблица пролетов…" (mnuTable) does nothing by itself:
-// whoever owns the span table window connects it.
+// The menu "Расчет" in a form's menu bar (attached above its client area when
+// the form has none yet): the calculation form's, and the design-data form's
+// beside "Файл". Its item "Таблица пролетов…" (mnuTable) does nothing by
+// itself: whoever owns the span table window connects it.
 QMenu& addCalculationMenu(QWidget& form);
 
 // The menu "Расчет", for the items that other windows add; nullptr before it exists.

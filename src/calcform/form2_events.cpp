@@ -15,15 +15,15 @@ void CalculationForm::connectEvents() {
         return findChild<formkit::OptionButton*>(QString::fromLatin1(name));
     };
 
-    const std::pair<const char*, Calculation> calculations[] = {
-        {"Command2", span::preliminary},
-        {"Command3", span::withMessenger},
-        {"Command4", span::iceLoads},
-        {"Command5", span::check},
+    const std::pair<const char*, span::Step> calculations[] = {
+        {"Command2", span::Step::Preliminary},
+        {"Command3", span::Step::WithMessenger},
+        {"Command4", span::Step::IceLoads},
+        {"Command5", span::Step::Check},
     };
-    for (const auto& [name, calculation] : calculations) {
+    for (const auto& [name, step] : calculations) {
         connect(button(name), &QPushButton::clicked, this,
-                [this, calculation] { calculate(calculation); });
+                [this, run = step] { calculate(run); });
     }
 
     const std::pair<const char*, void (CalculationForm::*)()> commands[] = {

@@ -14,7 +14,7 @@ using enum formkit::Look;
 using enum formkit::Ink;
 
 // clang-format off
-constexpr std::array<ControlSpec, 59> kForm2Controls = {{
+constexpr std::array<ControlSpec, 60> kForm2Controls = {{
     // name                               kind      container, left, top, width, height, tab, look, ink, caption
     {"Frame1",                             Frame,    nullptr,  { 120,    0, 8775, 1575}, 1,      Bold,      Default, "Предварительный расчет "},
     {"Label15",                            Label,    "Frame1", { 360,  240, 1455,  495}, 2,      Plain,     Default, captionOf(form2::kContactLoad)},
@@ -67,6 +67,8 @@ constexpr std::array<ControlSpec, 59> kForm2Controls = {{
     {ownNameOf(form2::kRecommendation),    Label,    "Frame5", {4800,  120, 3495,  495}, 48,     Bold,      Red,     initialTextOf(form2::kRecommendation)},
     {"Command4",                           Button,   "Frame5", { 240, 1200, 1575,  375}, 29,     Bold,      Default, "вычислить"},
     {"Command5",                           Button,   "Frame5", {4320, 1200, 1575,  375}, 46,     Bold,      Default, "проверка"},
+    // Empty unless the recommended span exceeds the normative limit; between the two buttons.
+    {ownNameOf(form2::kLimitWarning),      Label,    "Frame5", {1920, 1140, 2295,  540}, kNoTab, Plain,     Red,     ""},
 
     {"Frame6",                             Frame,    nullptr,  {3600, 6360, 2895,  735}, 53,     Plain,     Default, ""},
     {"Command6",                           Button,   "Frame6", { 120,  240, 1455,  375}, 54,     Bold,      Default, "отчет", "сохраняется в папке Tarvik"},

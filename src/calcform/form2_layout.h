@@ -14,6 +14,6 @@ using formkit::ControlSpec;
 inline constexpr int kFormWidthTwips = 9000;
 inline constexpr int kFormHeightTwips = 7140;
 
-extern const std::array<ControlSpec, 59> kForm2Controls;
+extern const std::array<ControlSpec, 60> kForm2Controls;
 
 }  // namespace calcform

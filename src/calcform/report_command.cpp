@@ -13,6 +13,7 @@ namespace form2 = fields::form2;
 // "отчет": the report of what both forms show, as "tarvik.txt" with the text
 // option or "tarvik.doc" with the document option, then opened by the desktop.
 void CalculationForm::writeReport() {
+    if (confirmReport_ && !confirmReport_()) return;
     const QString fileName = forms_.selected(form2::kReportAsText) ? QStringLiteral("tarvik.txt")
                                                                    : QStringLiteral("tarvik.doc");
     const QString folder =

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "design/catalogues.h"
+#include "design/option_displays.h"
 #include "design/outcomes.h"
 #include "design/selection_handlers.h"
 #include "fields/failure_text.h"
@@ -28,6 +30,20 @@ Outcome dragCoefficient(const Reader& form, fields::ControlName list, fields::Co
 }
 
 }  // namespace
+
+fields::Writes comboTips(const Reader& form) {
+    fields::Writes writes;
+    const struct {
+        fields::ControlName combo;
+        std::span<const TextTip> tips;
+    } combos[] = {{form1::kWindCoefficient, kTerrainTips},
+                  {form1::kStructuralHeight, kConstructiveHeights}};
+    for (const auto& [combo, tips] : combos) {
+        const auto found = std::ranges::find(tips, form.text(combo), &TextTip::text);
+        if (found != tips.end()) writes.push_back(fields::setToolTip(combo, str(found->tip)));
+    }
+    return writes;
+}
 
 Outcome onCoefficientPicked(const Reader& form) {
     const std::string k = form.text(form1::kWindCoefficient);

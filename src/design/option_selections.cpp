@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "design/catalogues.h"
+#include "design/option_displays.h"
 #include "design/outcomes.h"
 #include "design/selection_handlers.h"
 #include "fields/field_table.h"
@@ -23,17 +25,52 @@ const typename Rows::value_type* selectedRow(const Reader& form, const Rows& row
     return found == rows.end() ? nullptr : &*found;
 }
 
+fields::Write radiusEnabling(const TrackProfile& profile) {
+    return fields::setEnabled(form1::kRadius, profile.curve);
+}
+
+fields::Writes suspensionTypeDisplay(const Reader& form) {
+    const SuspensionType* type = selectedRow(form, kSuspensionTypes);
+    if (type == nullptr) return {};
+    return {
+        fields::setText(form1::kTensionCaption, str(type->tensionCaption)),
+        fields::setText(form1::kWindTensionCaption, str(type->windTensionCaption)),
+        fields::setEnabled(form1::kTensionInWind, type->semiCompensated),
+        fields::setEnabled(form1::kTensionShareList, type->semiCompensated),
+        fields::setEnabled(form1::kTensionPercent, type->semiCompensated),
+    };
+}
+
+fields::Writes dragListDisplay(const Reader& form) {
+    const bool contactWire = form.selected(form1::kContactDragShown);
+    if (!contactWire && !form.selected(form1::kMessengerDragShown)) return {};
+    return {
+        fields::setVisible(form1::kContactDragList, contactWire),
+        fields::setVisible(form1::kMessengerDragList, !contactWire),
+    };
+}
+
 }  // namespace
+
+fields::Writes optionDisplays(const Reader& form) {
+    fields::Writes writes;
+    if (const TrackProfile* profile = selectedRow(form, kTrackProfiles))
+        writes.push_back(radiusEnabling(*profile));
+    std::ranges::move(suspensionTypeDisplay(form), std::back_inserter(writes));
+    std::ranges::move(dragListDisplay(form), std::back_inserter(writes));
+    std::ranges::move(comboTips(form), std::back_inserter(writes));
+    return writes;
+}
 
 Outcome onTrackProfileSelected(const Reader& form) {
     const TrackProfile* profile = selectedRow(form, kTrackProfiles);
     if (profile == nullptr) return {};
     fields::Writes radius;
     if (profile->curve) {
-        radius = {fields::setEnabled(form1::kRadius, true), fields::setText(form1::kRadius, ""),
+        radius = {radiusEnabling(*profile), fields::setText(form1::kRadius, ""),
                   fields::setFocus(form1::kRadius)};
     } else {
-        radius = {fields::setEnabled(form1::kRadius, false)};
+        radius = {radiusEnabling(*profile)};
     }
     Outcome outcome = writing(std::move(radius));
     outcome.writes.push_back(fields::setText(form1::kZigzag1, str(profile->zigzag1)));
@@ -53,25 +90,10 @@ Outcome onZigzagDirectionSelected(const Reader& form) {
 }
 
 Outcome onSuspensionTypeSelected(const Reader& form) {
-    const SuspensionType* type = selectedRow(form, kSuspensionTypes);
-    if (type == nullptr) return {};
-    return writing({
-        fields::setText(form1::kTensionCaption, str(type->tensionCaption)),
-        fields::setText(form1::kWindTensionCaption, str(type->windTensionCaption)),
-        fields::setEnabled(form1::kTensionInWind, type->semiCompensated),
-        fields::setEnabled(form1::kTensionShareList, type->semiCompensated),
-        fields::setEnabled(form1::kTensionPercent, type->semiCompensated),
-    });
+    return writing(suspensionTypeDisplay(form));
 }
 
-Outcome onDragListSelected(const Reader& form) {
-    const bool contactWire = form.selected(form1::kContactDragShown);
-    if (!contactWire && !form.selected(form1::kMessengerDragShown)) return {};
-    return writing({
-        fields::setVisible(form1::kContactDragList, contactWire),
-        fields::setVisible(form1::kMessengerDragList, !contactWire),
-    });
-}
+Outcome onDragListSelected(const Reader& form) { return writing(dragListDisplay(form)); }
 
 Outcome onInsulatorsSelected(const Reader& form) {
     const InsulatorHeight* insulators = selectedRow(form, kInsulatorHeights);

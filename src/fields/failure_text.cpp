@@ -15,18 +15,22 @@ std::string wording(numeric::ArithmeticError error) {
     return numeric::describe(error);
 }
 
-std::string fieldName(std::string_view control, const Reader& forms) {
+// How much of a failure the wording names.
+enum class Detail { Full, Short };
+
+std::string fieldName(std::string_view control, const Reader& forms, Detail detail) {
     const Field* entry = findField(control);
     if (entry == nullptr) return "«" + std::string(control) + "»";
-    return "«" + captionNow(*entry, forms) + "» (" + std::string(entry->place) + ")";
+    const std::string caption = "«" + captionNow(*entry, forms) + "»";
+    return detail == Detail::Short ? caption : caption + " (" + std::string(entry->place) + ")";
 }
 
-std::string conversionText(const numeric::Failure& failure, const Reader& forms) {
-    const std::string field = fieldName(failure.subject(), forms);
+std::string conversionText(const numeric::Failure& failure, const Reader& forms, Detail detail) {
+    const std::string field = fieldName(failure.subject(), forms, detail);
     const std::string_view text = failure.text();
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return "Поле " + field + " не заполнено";
-    const std::string quoted = ": \"" + echo(text) + "\"";
+    const std::string quoted = detail == Detail::Short ? "" : ": \"" + echo(text) + "\"";
     if (failure.outOfRange()) return "Число вне допустимого диапазона в поле " + field + quoted;
     return "Не число в поле " + field + quoted;
 }
@@ -44,9 +48,16 @@ std::string echo(std::string_view text) {
 }
 
 std::string failureText(const numeric::Failure& failure, const Reader& forms) {
-    if (failure.kind() == numeric::FailureKind::Conversion) return conversionText(failure, forms);
+    if (failure.kind() == numeric::FailureKind::Conversion)
+        return conversionText(failure, forms, Detail::Full);
     return "Ошибка вычисления: " + wording(failure.error()) + " при вычислении " +
            failure.subject();
+}
+
+std::string shortFailureText(const numeric::Failure& failure, const Reader& forms) {
+    if (failure.kind() == numeric::FailureKind::Conversion)
+        return conversionText(failure, forms, Detail::Short);
+    return wording(failure.error());
 }
 
 }  // namespace fields

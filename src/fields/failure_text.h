@@ -22,4 +22,9 @@ std::string echo(std::string_view text);
 //   вычислении K/R (радиус кривой)`.
 std::string failureText(const numeric::Failure& failure, const Reader& forms);
 
+// The same failure in a few words, for a cell of a table: the field by its caption
+// without where it sits and its text (`Не число в поле «Тв, кгс/м»`), a failed step by
+// what went wrong alone (`деление на ноль`).
+std::string shortFailureText(const numeric::Failure& failure, const Reader& forms);
+
 }  // namespace fields

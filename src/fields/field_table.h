@@ -128,6 +128,7 @@ inline constexpr ControlName kCoefficientB = "Form2.Text9";
 inline constexpr ControlName kClearanceSpan = "Form2.Text10";
 inline constexpr ControlName kRecommendation = "Form2.Label11";
 inline constexpr ControlName kCheckButton = "Form2.Command5";
+inline constexpr ControlName kLimitWarning = "Form2.LimitWarning";  // beside the recommendation
 // отчет, and the buttons
 inline constexpr ControlName kReportAsDoc = "Form2.Option3";
 inline constexpr ControlName kReportAsText = "Form2.Option4";

@@ -17,16 +17,20 @@ QString suggestedPath(const platform::Services& services) {
     return platform::inFolder(folder, QStringLiteral("tarvik.pdf"));
 }
 
-void askAndExport(QWidget& form, platform::Services& services, const DocumentSource& document) {
+void askAndExport(QWidget& form, platform::Services& services, const DocumentSource& source) {
+    const std::optional<ReportDocument> document = source();
+    if (!document) return;
     const QString path =
         QFileDialog::getSaveFileName(&form, QStringLiteral("Отчет в PDF"), suggestedPath(services),
                                      QStringLiteral("Документ PDF (*.pdf)"));
     if (path.isEmpty()) return;
-    exportPdf(document(), path, services);
+    exportPdf(*document, path, services);
 }
 
-void printReport(QWidget& form, platform::Services& services, const DocumentSource& document) {
-    if (const auto failure = print(document(), &form))
+void printReport(QWidget& form, platform::Services& services, const DocumentSource& source) {
+    const std::optional<ReportDocument> document = source();
+    if (!document) return;
+    if (const auto failure = print(*document, &form))
         services.messages.show(QStringLiteral("сообщение"), *failure,
                                platform::MessageIcon::Information);
 }

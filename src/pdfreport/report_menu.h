@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "pdfreport/report_document.h"
 
@@ -13,8 +14,9 @@ struct Services;
 
 namespace pdfreport {
 
-// The document of the moment the user chooses an action.
-using DocumentSource = std::function<ReportDocument()>;
+// The document of the moment the user chooses an action; none when the report is not to be
+// made after all (the user was asked and said no).
+using DocumentSource = std::function<std::optional<ReportDocument>()>;
 
 // Adds the actions "Отчет в PDF…" (object name "mnuPdf": asks for the file,
 // writes it and opens it) and "Печать…" ("mnuPrint": the system's print

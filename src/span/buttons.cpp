@@ -10,6 +10,7 @@
 #include "span/chain.h"
 #include "span/evaluation.h"
 #include "span/span.h"
+#include "span/sweep_design.h"
 
 namespace span {
 
@@ -157,6 +158,12 @@ StepInputs read(const std::array<FieldRead, count>& reads, const fields::Reader&
     return in;
 }
 
+// The pairs whose choice each step's formulas use, each named by the button readOptions reads.
+constexpr std::array<fields::ControlName, 2> kPreliminaryOptions{form1::kStraight,
+                                                                 form1::kReducedWind};
+constexpr std::array<fields::ControlName, 2> kWithMessengerOptions{form1::kStraight,
+                                                                   form1::kSemiCompensated};
+
 // The option pairs, each read by one of its buttons.
 void readOptions(const fields::Reader& forms, Design& design) {
     design.track = forms.selected(form1::kStraight) ? Track::Straight : Track::Curve;
@@ -179,7 +186,43 @@ std::string recommendation(const std::string& withMessengerText, Currency withMe
     return "Выбрать " + named + "м но не более 75м при 2-х к/пр и 70м при 1-ом";
 }
 
+// The first field of `reads` that is neither a result nor `given` and could not be read.
+template <std::size_t count>
+std::optional<numeric::Failure> firstUnreadable(
+    const std::array<FieldRead, count>& reads, std::span<const fields::ControlName> given,
+    const std::array<std::optional<numeric::Failure>, kDesignReads.size()>& failures) {
+    for (const FieldRead& field : reads) {
+        if (field.preliminary || std::ranges::find(given, field.control) != given.end()) continue;
+        const auto entry = std::ranges::find(kDesignReads, field.control, &FieldRead::control);
+        if (const auto& failure = failures[static_cast<std::size_t>(entry - kDesignReads.begin())])
+            return failure;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+SweepDesign readDesignForSweep(const fields::Reader& forms,
+                               std::span<const fields::ControlName> given) {
+    StepInputs in;
+    std::array<std::optional<numeric::Failure>, kDesignReads.size()> failures;
+    for (std::size_t i = 0; i < kDesignReads.size(); ++i) {
+        const FieldRead& field = kDesignReads[i];
+        if (std::ranges::find(given, field.control) != given.end()) continue;
+        try {
+            field.slot(in) = readCurrency(forms, field.control);
+        } catch (const numeric::Failure& failure) {
+            failures[i] = failure;
+        }
+    }
+    readOptions(forms, in.design);
+    return {
+        .design = in.design,
+        .unreadableInPreliminary = firstUnreadable(kPreliminaryReads, given, failures),
+        .unreadableInWithMessenger = firstUnreadable(kWithMessengerReads, given, failures),
+        .unreadableInIceLoads = firstUnreadable(kIceReads, given, failures),
+    };
+}
 
 Design readDesign(const fields::Reader& forms) {
     Design design = read(kDesignReads, forms).design;
@@ -252,6 +295,50 @@ fields::Outcome check(const fields::Reader& forms) {
         }
         return outcome;
     });
+}
+
+fields::Outcome run(Step step, const fields::Reader& forms) {
+    switch (step) {
+        case Step::Preliminary:
+            return preliminary(forms);
+        case Step::WithMessenger:
+            return withMessenger(forms);
+        case Step::IceLoads:
+            return iceLoads(forms);
+        case Step::Check:
+            break;
+    }
+    return check(forms);
+}
+
+namespace {
+
+template <std::size_t count>
+std::vector<fields::ControlName> controlsOf(const std::array<FieldRead, count>& reads) {
+    std::vector<fields::ControlName> controls;
+    for (const FieldRead& field : reads) controls.push_back(field.control);
+    return controls;
+}
+
+}  // namespace
+
+Sources sourcesOf(Step step, fields::ControlName result) {
+    switch (step) {
+        case Step::Preliminary:
+            return {controlsOf(kPreliminaryReads),
+                    {kPreliminaryOptions.begin(), kPreliminaryOptions.end()}};
+        case Step::WithMessenger:
+            return {controlsOf(kWithMessengerReads),
+                    {kWithMessengerOptions.begin(), kWithMessengerOptions.end()}};
+        case Step::IceLoads:
+            return {controlsOf(kIceReads), {}};
+        case Step::Check:
+            break;
+    }
+    // The recommendation compares the clearance span with the span with the messenger.
+    Sources sources{controlsOf(kCheckReads), {}};
+    if (result == form2::kRecommendation) sources.fields.push_back(form2::kSpanWith);
+    return sources;
 }
 
 }  // namespace span

@@ -15,6 +15,10 @@ IceResults iceLoads(const Design& design);
 // L, the positive root of L² + A·L − B = 0.
 Currency clearanceSpan(Currency a, Currency b);
 
+// The span the recommendation names: the clearance span unless the span with the messenger
+// is smaller.
+Currency recommendedSpan(Currency withMessenger, Currency clearance);
+
 // The four steps in turn, each taking what the one before gave.
 ChainResults runChain(const Design& design);
 

@@ -20,15 +20,17 @@ Currency clearanceSpan(Currency a, Currency b) {
                      [&] { return DoubleToCurrency(Add(Multiply(asDouble(a), -0.5), root)); });
 }
 
+Currency recommendedSpan(Currency withMessenger, Currency clearance) {
+    return withMessenger < clearance ? withMessenger : clearance;
+}
+
 ChainResults runChain(const Design& design) {
     ChainResults results;
     results.preliminary = preliminary(design);
     results.withMessenger = withMessenger(design, results.preliminary);
     results.ice = iceLoads(design);
     results.clearanceSpan = clearanceSpan(results.ice.a, results.ice.b);
-    results.recommended = results.withMessenger.spanWith < results.clearanceSpan
-                              ? results.withMessenger.spanWith
-                              : results.clearanceSpan;
+    results.recommended = recommendedSpan(results.withMessenger.spanWith, results.clearanceSpan);
     return results;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "fields/field_table.h"
 #include "fields/fields.h"
 #include "span/design.h"
 
@@ -33,5 +36,18 @@ fields::Outcome iceLoads(const fields::Reader& forms);
 // both are equal). Form2.Text10 is written even when reading Form2.Text22
 // then fails.
 fields::Outcome check(const fields::Reader& forms);
+
+// The four buttons, in the order of the form.
+enum class Step { Preliminary, WithMessenger, IceLoads, Check };
+
+fields::Outcome run(Step step, const fields::Reader& forms);
+
+// What a result that a step writes was computed from: the fields the step reads for it, and
+// one option button of each pair whose choice its formulas use.
+struct Sources {
+    std::vector<fields::ControlName> fields;
+    std::vector<fields::ControlName> options;
+};
+Sources sourcesOf(Step step, fields::ControlName result);
 
 }  // namespace span

@@ -2,117 +2,131 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
-#include <string_view>
+#include <span>
 
 #include "design/catalogues.h"
-#include "design/selection_handlers.h"
+#include "fields/failure_text.h"
+#include "fields/field_table.h"
 #include "numeric/conversions.h"
-#include "numeric/failure.h"
-#include "span/span.h"
+#include "span/chain.h"
 
 namespace spantable {
 
 namespace {
 
-// Every field the four steps write, cleared at the start of a row so that no
-// step reads a result of another row or one typed over on the calculation form.
-constexpr std::array<std::string_view, 16> kResultFields{
-    "Form2.Text13", "Form2.Text14", "Form2.Text18", "Form2.Text19",  "Form2.Text17", "Form2.Text1",
-    "Form2.Text21", "Form2.Text20", "Form2.Text22", "Form2.Text3",   "Form2.Text4",  "Form2.Text5",
-    "Form2.Text8",  "Form2.Text9",  "Form2.Text10", "Form2.Label11",
-};
+namespace form1 = fields::form1;
+using numeric::Currency;
+using numeric::CurrencyToText;
+using numeric::TextToCurrency;
 
-constexpr std::string_view kDeflectionList = "Form1.List2";
-constexpr std::string_view kArithmeticPrefix = "Ошибка вычисления: ";
-constexpr std::string_view kStepSuffix = " при вычислении ";
-// A field's caption in a message, and the place after it.
-constexpr std::string_view kFieldCaption = "«";
-constexpr std::string_view kFieldPlace = "» (";
-constexpr std::string_view kEmptyField = " не заполнено";
+// The fields every row sets: the radius and what the track profile writes.
+constexpr std::array<fields::ControlName, 4> kRowFields{form1::kRadius, form1::kZigzag1,
+                                                        form1::kAllowedDeflection, form1::kZigzag2};
+// With a list of speeds, also the speed and its support deflections.
+constexpr std::array<fields::ControlName, 7> kRowFieldsBySpeed{
+    form1::kRadius,    form1::kZigzag1,           form1::kAllowedDeflection,  form1::kZigzag2,
+    form1::kWindSpeed, form1::kContactDeflection, form1::kMessengerDeflection};
 
-// The failure's wording without what a cell has no room for: the step in which an
-// operation failed ("отрицательное значение под корнем"), the place of a field that
-// holds no number and its text ("не число в поле «R кривой, м»").
-std::string reason(std::string message) {
-    if (message.starts_with(kArithmeticPrefix)) {
-        message.erase(0, kArithmeticPrefix.size());
-        if (const std::size_t step = message.find(kStepSuffix); step != std::string::npos)
-            message.erase(step);
-    } else if (const std::size_t place = message.find(kFieldPlace); place != std::string::npos) {
-        const bool empty = message.ends_with(kEmptyField);
-        message =
-            (empty ? "поле " : "не число в поле ") +
-            message.substr(message.find(kFieldCaption), place + 2 - message.find(kFieldCaption)) +
-            (empty ? std::string(kEmptyField) : std::string());
-    }
-    std::ranges::replace(message, ';', ',');
-    return message;
-}
-
-// Runs one step on the row and keeps its results for the next steps.
-fields::Outcome press(OverlayReader& row, fields::Outcome (*step)(const fields::Reader&)) {
-    fields::Outcome outcome = step(row);
-    row.apply(outcome.writes);
-    return outcome;
-}
-
-std::optional<numeric::Currency> valueOf(const std::string& text) {
-    try {
-        return numeric::TextToCurrency(text);
-    } catch (const numeric::Failure&) {
-        return std::nullopt;
-    }
+const design::TrackProfile& profileOf(bool curve) {
+    return *std::ranges::find(design::kTrackProfiles, curve, &design::TrackProfile::curve);
 }
 
 }  // namespace
 
-void enterRadius(OverlayReader& row, const Radius& radius) {
-    for (const design::TrackProfile& profile : design::kTrackProfiles)
-        row.setSelected(profile.option, profile.curve != radius.straight);
-    row.apply(design::onTrackProfileSelected(row).writes);
-    if (!radius.straight) row.setText("Form1.Text7", radius.typed);
+RowChain::RowChain(const fields::Reader& forms, bool bySpeed)
+    : forms_(forms),
+      read_(span::readDesignForSweep(
+          forms, bySpeed ? std::span<const fields::ControlName>(kRowFieldsBySpeed)
+                         : std::span<const fields::ControlName>(kRowFields))) {
+    const auto values = [](const design::TrackProfile& profile) {
+        return Profile{TextToCurrency(profile.zigzag1), TextToCurrency(profile.maxDeflection),
+                       TextToCurrency(profile.zigzag2)};
+    };
+    straight_ = values(profileOf(false));
+    curve_ = values(profileOf(true));
+
+    if (const auto& failure = read_.unreadableInIceLoads) {
+        clearance_ = reason(*failure);
+        return;
+    }
+    try {
+        const span::IceResults ice = span::iceLoads(read_.design);
+        clearanceValue_ = span::clearanceSpan(ice.a, ice.b);
+        clearance_ = CurrencyToText(*clearanceValue_);
+    } catch (const numeric::Failure& failure) {
+        clearance_ = reason(failure);
+    }
 }
 
-void enterSpeed(OverlayReader& row, const Speed& speed, const DeflectionChoice& deflections) {
-    row.setText("Form1.V", speed.typed);
-    row.setText(kDeflectionList, deflections.row->row);
-    row.apply(design::onSupportDeflectionPicked(row).writes);
+void RowChain::enterRadius(const Radius& radius) {
+    span::Design& design = read_.design;
+    const Profile& profile = radius.straight ? straight_ : curve_;
+    design.track = radius.straight ? span::Track::Straight : span::Track::Curve;
+    design.zigzag1 = profile.zigzag1;
+    design.allowedDeflection = profile.allowedDeflection;
+    design.zigzag2 = profile.zigzag2;
+    design.radius = radius.straight ? Currency() : radius.value;
 }
 
-RowSpans pressTheFourButtons(OverlayReader& row) {
-    for (std::string_view field : kResultFields) row.setText(field, {});
-    const fields::Outcome preliminary = press(row, span::preliminary);
-    const fields::Outcome withMessenger = press(row, span::withMessenger);
-    const fields::Outcome iceLoads = press(row, span::iceLoads);
-    const fields::Outcome check = press(row, span::check);
+void RowChain::enterSpeed(const Speed& speed, const DeflectionChoice& deflections) {
+    span::Design& design = read_.design;
+    design.windSpeed = speed.value;
+    design.contactDeflection = TextToCurrency(deflections.row->atContactWire);
+    design.messengerDeflection = TextToCurrency(deflections.row->atMessenger);
+}
 
+RowSpans RowChain::pressTheFourButtons() const {
+    const span::Design& design = read_.design;
     RowSpans spans;
-    spans.withoutMessenger =
-        preliminary.message ? reason(*preliminary.message) : row.text("Form2.Text14");
-    const std::optional<std::string>& withFailure =
-        preliminary.message ? preliminary.message : withMessenger.message;
-    spans.withMessenger = withFailure ? reason(*withFailure) : row.text("Form2.Text22");
-    // The check writes its span before it reads the span with the messenger.
-    const std::string clearance = row.text("Form2.Text10");
-    const std::optional<std::string>& clearanceFailure =
-        iceLoads.message ? iceLoads.message : check.message;
-    spans.clearance =
-        !iceLoads.message && !clearance.empty() ? clearance : reason(*clearanceFailure);
-    if (withFailure) {
+    spans.clearance = clearance_;
+
+    std::optional<span::PreliminaryResults> preliminary;
+    if (const auto& failure = read_.unreadableInPreliminary) {
+        spans.withoutMessenger = reason(*failure);
+    } else {
+        try {
+            preliminary = span::preliminary(design);
+            spans.withoutMessenger = CurrencyToText(preliminary->spanWithout);
+        } catch (const numeric::Failure& failure) {
+            spans.withoutMessenger = reason(failure);
+        }
+    }
+    // Without the preliminary results the step with the messenger has nothing to start from.
+    if (!preliminary) {
+        spans.withMessenger = spans.withoutMessenger;
         spans.recommended = spans.withMessenger;
-    } else if (clearance.empty() || iceLoads.message) {
-        spans.recommended = spans.clearance;
+        return spans;
+    }
+
+    std::optional<Currency> withMessenger;
+    if (const auto& failure = read_.unreadableInWithMessenger) {
+        spans.withMessenger = reason(*failure);
+    } else {
+        try {
+            withMessenger = span::withMessenger(design, *preliminary).spanWith;
+            spans.withMessenger = CurrencyToText(*withMessenger);
+        } catch (const numeric::Failure& failure) {
+            spans.withMessenger = reason(failure);
+        }
+    }
+    if (!withMessenger) {
+        spans.recommended = spans.withMessenger;
+    } else if (!clearanceValue_) {
+        spans.recommended = clearance_;
     } else {
         // As the check's recommendation: the span with the messenger when it is the smaller,
         // the span by the clearance otherwise.
-        const std::optional<numeric::Currency> with = valueOf(spans.withMessenger);
-        const std::optional<numeric::Currency> byClearance = valueOf(clearance);
-        spans.recommended =
-            with && byClearance && *with < *byClearance ? spans.withMessenger : clearance;
-        spans.recommendedIsNumber = true;
+        const bool withIsSmaller = *withMessenger < *clearanceValue_;
+        spans.recommended = withIsSmaller ? spans.withMessenger : clearance_;
+        spans.recommendedValue = withIsSmaller ? *withMessenger : *clearanceValue_;
     }
     return spans;
+}
+
+std::string RowChain::reason(const numeric::Failure& failure) const {
+    std::string text = fields::shortFailureText(failure, forms_);
+    std::ranges::replace(text, ';', ',');
+    return text;
 }
 
 }  // namespace spantable

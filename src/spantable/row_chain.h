@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "fields/fields.h"
+#include "numeric/currency.h"
+#include "numeric/failure.h"
+#include "span/sweep_design.h"
 #include "spantable/deflections.h"
 #include "spantable/lists.h"
-#include "spantable/overlay_reader.h"
 
 namespace spantable {
 
@@ -14,17 +18,46 @@ struct RowSpans {
     std::string withMessenger;
     std::string clearance;
     std::string recommended;
-    bool recommendedIsNumber = false;
+    // The recommended span's value when it is a number.
+    std::optional<numeric::Currency> recommendedValue;
 };
 
-// What the engineer does on the design-data form for one row: selects the
-// track profile ("прямая" writes "0" into the radius, "кривая" empties it)
-// and types the radius.
-void enterRadius(OverlayReader& row, const Radius& radius);
-// Types the wind speed and picks its row of support deflections.
-void enterSpeed(OverlayReader& row, const Speed& speed, const DeflectionChoice& deflections);
-// Presses the calculation form's four buttons in turn, each step reading what
-// the earlier ones wrote in this row and no result of the forms.
-RowSpans pressTheFourButtons(OverlayReader& row);
+// The design as both forms hold it, read once, which each row changes as the
+// engineer would on the design-data form before pressing the calculation
+// form's four buttons. Results pass from step to step as values: the forms pass
+// them as texts, which CurrencyToText writes so that they read back exactly.
+class RowChain {
+public:
+    // `bySpeed`: every row types its own wind speed and picks its row of
+    // support deflections, so the design's are not read.
+    RowChain(const fields::Reader& forms, bool bySpeed);
+
+    // Selects the track profile, whose zigzags and bk доп then apply ("прямая"
+    // leaves the radius "0"), and types the radius.
+    void enterRadius(const Radius& radius);
+    // Types the wind speed and picks its row of support deflections.
+    void enterSpeed(const Speed& speed, const DeflectionChoice& deflections);
+    // The four buttons in turn, each step taking what the earlier ones gave in
+    // this row; a step fails on its own while the earlier ones keep their results.
+    RowSpans pressTheFourButtons() const;
+
+private:
+    // The values a track profile's selection writes.
+    struct Profile {
+        numeric::Currency zigzag1;
+        numeric::Currency allowedDeflection;
+        numeric::Currency zigzag2;
+    };
+
+    std::string reason(const numeric::Failure& failure) const;
+
+    const fields::Reader& forms_;
+    span::SweepDesign read_;
+    Profile straight_;
+    Profile curve_;
+    // The ice loads and the check read no field that a row sets: one cell for every row.
+    std::string clearance_;
+    std::optional<numeric::Currency> clearanceValue_;
+};
 
 }  // namespace spantable

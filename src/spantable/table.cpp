@@ -4,29 +4,35 @@
 #include <array>
 #include <optional>
 
+#include "fields/field_table.h"
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
 #include "spantable/deflections.h"
-#include "spantable/overlay_reader.h"
 #include "spantable/row_chain.h"
 
 namespace spantable {
 
 namespace {
 
+namespace form1 = fields::form1;
+namespace form2 = fields::form2;
+
 // Column captions, named as the forms name the quantities.
-constexpr std::string_view kRadiusCaption = "R кривой, м";
-constexpr std::string_view kWithoutMessengerCaption = "Tarvik без учета н/тр, м";
-constexpr std::string_view kWithMessengerCaption = "Tarvik, м (с учетом н/тр)";
-constexpr std::string_view kClearanceCaption = "Tarvik, м (по вертикальному габариту)";
+std::string captionOf(fields::ControlName control, std::string_view qualifier = {}) {
+    return std::string(fields::findField(control)->caption) + std::string(qualifier);
+}
+const std::string kRadiusCaption = captionOf(form1::kRadius);
+const std::string kWithoutMessengerCaption = captionOf(form2::kSpanWithout);
+const std::string kWithMessengerCaption =
+    captionOf(form2::kSpanWith, fields::findField(form2::kSpanWith)->qualifier);
+const std::string kClearanceCaption =
+    captionOf(form2::kClearanceSpan, " (по вертикальному габариту)");
 constexpr std::string_view kRecommendedCaption = "Выбрать, м";
 constexpr std::string_view kRecommendedAtSpeedCaption = "Выбрать при V ";
 constexpr std::string_view kLimitCaption = "не более, м";
 constexpr std::string_view kExceedsCaption = "больше нормы";
 // A speed above the support deflection table's last row.
 constexpr std::string_view kBeyondTableMark = "*";
-
-constexpr std::string_view kWireCountField = "Form1.Combo3";
 
 // The normative limit by the number of contact wires.
 struct Limit {
@@ -41,7 +47,7 @@ struct LimitCell {
 };
 
 LimitCell limitFor(const fields::Reader& forms) {
-    const std::string wires = forms.text(kWireCountField);
+    const std::string wires = forms.text(form1::kContactWires);
     try {
         const numeric::Currency count = numeric::TextToCurrency(wires);
         for (const Limit& limit : kLimits) {
@@ -60,8 +66,7 @@ std::string radiusCell(const Radius& radius) {
 }
 
 bool exceeds(const RowSpans& spans, const LimitCell& limit) {
-    return spans.recommendedIsNumber && limit.value &&
-           numeric::TextToCurrency(spans.recommended) > *limit.value;
+    return spans.recommendedValue && limit.value && *spans.recommendedValue > *limit.value;
 }
 
 std::string exceedsCell(bool any) { return any ? std::string(kExceeds) : std::string(); }
@@ -88,11 +93,11 @@ Table designSpeedTable(const fields::Reader& forms, const std::vector<Radius>& r
         column(ColumnKind::Exceeds, kExceedsCaption),
     };
     const LimitCell limit = limitFor(forms);
-    OverlayReader row(forms);
+    RowChain row(forms, false);
     table.rows.reserve(radii.size());
     for (const Radius& radius : radii) {
-        enterRadius(row, radius);
-        RowSpans spans = pressTheFourButtons(row);
+        row.enterRadius(radius);
+        RowSpans spans = row.pressTheFourButtons();
         const bool over = exceeds(spans, limit);
         table.rows.push_back({radiusCell(radius), std::move(spans.withoutMessenger),
                               std::move(spans.withMessenger), std::move(spans.clearance),
@@ -116,15 +121,15 @@ Table speedsTable(const fields::Reader& forms, const std::vector<Radius>& radii,
     table.columns.push_back(column(ColumnKind::Exceeds, kExceedsCaption));
 
     const LimitCell limit = limitFor(forms);
-    OverlayReader row(forms);
+    RowChain row(forms, true);
     table.rows.reserve(radii.size());
     for (const Radius& radius : radii) {
         std::vector<std::string> cells{radiusCell(radius), {}};
         bool over = false;
-        enterRadius(row, radius);
+        row.enterRadius(radius);
         for (std::size_t s = 0; s < speeds.size(); ++s) {
-            enterSpeed(row, speeds[s], deflections[s]);
-            RowSpans spans = pressTheFourButtons(row);
+            row.enterSpeed(speeds[s], deflections[s]);
+            RowSpans spans = row.pressTheFourButtons();
             over = over || exceeds(spans, limit);
             // The clearance does not depend on the wind; the first speed's run gives it.
             if (s == 0) cells[1] = std::move(spans.clearance);

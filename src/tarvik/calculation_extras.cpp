@@ -2,18 +2,18 @@
 
 #include <QMenu>
 
-#include "formkit/access.h"
-#include "pdfreport/forms_pdf.h"
-#include "pdfreport/report_menu.h"
 #include "spantable/window/open_table.h"
+#include "tarvik/table_in_report.h"
 
 namespace tarvik {
 
-void addCalculationExtras(QAction& tableItem, QMenu& reportMenu, QWidget& calculationForm,
-                          formkit::Forms& forms, platform::Services& services) {
+AddSpanTableToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
+                                          QWidget& calculationForm, formkit::Forms& forms,
+                                          platform::Services& services,
+                                          pdfreport::DocumentSource document) {
     spantable::openTableOn(tableItem, calculationForm, forms, services);
-    pdfreport::addReportActions(reportMenu, calculationForm, services,
-                                [&forms] { return pdfreport::reportDocument(forms); });
+    pdfreport::addReportActions(reportMenu, calculationForm, services, std::move(document));
+    return &addCurrentSpanTable;
 }
 
 }  // namespace tarvik

@@ -15,21 +15,24 @@ namespace {
 constexpr char kLibrary[] = "extras/tarvik_extras";
 constexpr char kEntry[] = "tarvikAddCalculationExtras";
 
-using Entry = void (*)(QAction&, QMenu&, QWidget&, formkit::Forms&, platform::Services&);
+using Entry = AddSpanTableToReport (*)(QAction&, QMenu&, QWidget&, formkit::Forms&,
+                                      platform::Services&, pdfreport::DocumentSource&);
 
 }  // namespace
 
-void addCalculationExtras(QAction& tableItem, QMenu& reportMenu, QWidget& calculationForm,
-                          formkit::Forms& forms, platform::Services& services) {
+AddSpanTableToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
+                                          QWidget& calculationForm, formkit::Forms& forms,
+                                          platform::Services& services,
+                                          pdfreport::DocumentSource document) {
     // Kept loaded to the end: the windows and actions it makes live on.
     QLibrary library(QDir(services.programFolder).filePath(QLatin1String(kLibrary)));
     const auto entry = reinterpret_cast<Entry>(library.resolve(kEntry));
     if (!entry) {
         qWarning().noquote() << "Tarvik: the span table and the PDF report are missing:"
                              << library.errorString();
-        return;
+        return nullptr;
     }
-    entry(tableItem, reportMenu, calculationForm, forms, services);
+    return entry(tableItem, reportMenu, calculationForm, forms, services, document);
 }
 
 }  // namespace tarvik

@@ -4,9 +4,9 @@
 
 #include "tarvik/calculation_extras.h"
 
-extern "C" Q_DECL_EXPORT void tarvikAddCalculationExtras(QAction& tableItem, QMenu& reportMenu,
-                                                         QWidget& calculationForm,
-                                                         formkit::Forms& forms,
-                                                         platform::Services& services) {
-    tarvik::addCalculationExtras(tableItem, reportMenu, calculationForm, forms, services);
+extern "C" Q_DECL_EXPORT tarvik::AddSpanTableToReport tarvikAddCalculationExtras(
+    QAction& tableItem, QMenu& reportMenu, QWidget& calculationForm, formkit::Forms& forms,
+    platform::Services& services, pdfreport::DocumentSource& document) {
+    return tarvik::addCalculationExtras(tableItem, reportMenu, calculationForm, forms, services,
+                                        std::move(document));
 }

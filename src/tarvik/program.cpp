@@ -2,21 +2,68 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "calcform/calculation_form.h"
 #include "calcform/calculation_menu.h"
 #include "design/form1.h"
 #include "design/placement.h"
+#include "feedback/field_feedback.h"
 #include "formkit/menu_bar.h"
+#include "pdfreport/forms_pdf.h"
+#include "platform/case_files.h"
+#include "platform/services.h"
 #include "platform/window.h"
 #include "tarvik/calculation_extras.h"
+#include "tarvik/file_menu.h"
 
 namespace tarvik {
 
-TarvikProgram::TarvikProgram(platform::Services& services)
+namespace {
+
+// Where a program without the user's settings keeps its recent cases: nowhere
+// beyond its run. No dialog opens either: every choice is cancelled.
+class CaseServicesOfItsOwn : public cases::RecentCasesStore, public platform::CaseFileChooser {
+public:
+    std::vector<std::string> load() override { return {}; }
+    void save(const std::vector<std::string>&) override {}
+    std::optional<QString> fileToOpen(QWidget&) override { return std::nullopt; }
+    std::optional<QString> fileToSave(QWidget&, const QString&) override { return std::nullopt; }
+};
+
+CaseServicesOfItsOwn& caseServicesOfItsOwn() {
+    static CaseServicesOfItsOwn services;
+    return services;
+}
+
+// "вычислить" of the design-data form, by its name inside the form.
+constexpr const char* kCalculateButton = "Command4";
+
+}  // namespace
+
+TarvikProgram::TarvikProgram(platform::Services& services, CaseServices* caseServices)
     : services_(services),
-      designForm_(
-          std::make_unique<design::Form1>(forms_, services_, [this] { showCalculationForm(); })) {}
+      designServices_(services),
+      feedback_(std::make_unique<feedback::FieldFeedback>(forms_)),
+      ownCaseServices_(caseServices ? nullptr
+                                    : std::make_unique<CaseServices>(CaseServices{
+                                          caseServicesOfItsOwn(), caseServicesOfItsOwn()})) {
+    designServices_.exit = [this] { exitProgram(); };
+    designForm_ =
+        std::make_unique<design::Form1>(forms_, designServices_, [this] { showCalculationForm(); });
+    feedback_->watch(*designForm_);
+    cases_ = std::make_unique<DesignCases>(
+        forms_, services_.messages, caseServices ? *caseServices : *ownCaseServices_, *designForm_);
+    // Values restored without their change events: the marks follow them.
+    cases_->onRestored([this] { feedback_->refresh(); });
+    QMenuBar& bar = formkit::attachMenuBar(*designForm_);
+    fileShortcuts_ = addFileMenu(bar, *cases_, [this] { exitProgram(); });
+    // The same menu "Расчет" as the calculation form's; on this form its span table
+    // first does what "вычислить" does.
+    calcform::addCalculationMenu(*designForm_);
+    QObject::connect(calcform::tableMenuItem(*designForm_), &QAction::triggered,
+                     designForm_.get(), [this] { openSpanTable(); });
+}
 
 TarvikProgram::~TarvikProgram() = default;
 
@@ -25,12 +72,42 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
-        QMenu& reportMenu = addReportMenu(*calculationForm_);
-        addCalculationExtras(*calcform::tableMenuItem(*calculationForm_), reportMenu,
-                             *calculationForm_, forms_, services_);
+        addSpanTableToReport_ = addCalculationExtras(
+            *calcform::tableMenuItem(*calculationForm_), addReportMenu(*calculationForm_),
+            *calculationForm_, forms_, services_,
+            [this]() -> std::optional<pdfreport::ReportDocument> {
+                if (!confirmReport()) return std::nullopt;
+                return reportDocument();
+            });
+        feedback_->watch(*calculationForm_);
+        QObject::connect(calculationForm_.get(), &calcform::CalculationForm::calculated,
+                         feedback_.get(), &feedback::FieldFeedback::computed);
+        calculationForm_->setReportConfirmation([this] { return confirmReport(); });
+        calculationForm_->addActions(fileShortcuts_);
+        cases_->calculationFormCreated(*calculationForm_);
         design::placeBesideDesignForm(*designForm_, *calculationForm_);
     }
     platform::showInFront(*calculationForm_);
+    ++calculationFormShows_;
+}
+
+void TarvikProgram::openSpanTable() {
+    const int shownBefore = calculationFormShows_;
+    designForm_->findChild<QPushButton*>(QString::fromLatin1(kCalculateButton))->click();
+    if (calculationFormShows_ != shownBefore) calcform::tableMenuItem(*calculationForm_)->trigger();
+}
+
+pdfreport::ReportDocument TarvikProgram::reportDocument() {
+    pdfreport::ReportDocument document = pdfreport::reportDocument(forms_);
+    if (const std::optional<std::string> name = cases_->name())
+        document.caseName = QString::fromStdString(*name);
+    if (calculationForm_ && addSpanTableToReport_)
+        addSpanTableToReport_(document, *calculationForm_, forms_);
+    return document;
+}
+
+void TarvikProgram::exitProgram() {
+    if (cases_->mayEnd()) services_.exit();
 }
 
 // The calculation form's menu "Отчет", for the report as a PDF document and on paper.
@@ -38,6 +115,14 @@ QMenu& TarvikProgram::addReportMenu(QWidget& calculationForm) {
     QMenu* menu = formkit::attachMenuBar(calculationForm).addMenu(QStringLiteral("Отчет"));
     menu->setObjectName(QStringLiteral("mnuReport"));
     return *menu;
+}
+
+bool TarvikProgram::confirmReport() {
+    return !feedback_->anyStale() ||
+           services_.messages.ask(
+               QStringLiteral("сообщение"),
+               QStringLiteral("Результаты не пересчитаны после изменения данных. Записать отчет?"),
+               platform::Choice::YesNo) == platform::Answer::Yes;
 }
 
 }  // namespace tarvik

@@ -1,30 +1,15 @@
 #include "batch/batch.h"
 
-#include <QBuffer>
 #include <QtTest>
-#include <sstream>
 
 #include "fake_host.h"
+#include "script_run.h"
 
 namespace {
 
-struct Result {
-    QString out;
-    QString err;
-    int status;
-};
-
-Result run(const QByteArray& script, const QString& caretControl = "Form1.txtExpression") {
-    std::ostringstream out;
-    std::ostringstream err;
-    batch::Session session(out, "/opt/tarvik");
-    FakeHost host(session.services());
-    host.setCaretControl(caretControl);
-    QBuffer in;
-    in.setData(script);
-    in.open(QIODevice::ReadOnly);
-    const int status = batch::runScript(in, host, session, err);
-    return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), status};
+ScriptResult run(const QByteArray& script, const QString& caretControl = "Form1.txtExpression") {
+    return runScriptOn<FakeHost>(script,
+                                 [&](FakeHost& host) { host.setCaretControl(caretControl); });
 }
 
 }  // namespace
@@ -125,10 +110,7 @@ void BatchTest::scripts_data() {
 void BatchTest::scripts() {
     QFETCH(QByteArray, script);
     QFETCH(QString, out);
-    const Result result = run(script);
-    QCOMPARE(result.err, QString());
-    QCOMPARE(result.out, out);
-    QCOMPARE(result.status, 0);
+    compareResult(run(script), out, QString(), 0);
 }
 
 void BatchTest::refusals_data() {
@@ -242,17 +224,13 @@ void BatchTest::refusals() {
     QFETCH(QByteArray, script);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Result result = run(script);
-    QCOMPARE(result.out, out);
-    QCOMPARE(result.err, err);
-    QCOMPARE(result.status, 2);
+    compareResult(run(script), out, err, 2);
 }
 
 void BatchTest::withoutCaretControl() {
-    const Result result = run("print Form1.Label1\ncaret 1\n", QString());
-    QCOMPARE(result.out, QString("Form1.Label1=Скорость ветра\n"));
-    QCOMPARE(result.err, QString("error 2: this program has no caret control\n"));
-    QCOMPARE(result.status, 2);
+    compareResult(run("print Form1.Label1\ncaret 1\n", QString()),
+                  QString("Form1.Label1=Скорость ветра\n"),
+                  QString("error 2: this program has no caret control\n"), 2);
 }
 
 QTEST_MAIN(BatchTest)

@@ -1,29 +1,11 @@
-#include <QBuffer>
 #include <QtTest>
-#include <sstream>
 
-#include "batch/batch.h"
 #include "question_host.h"
+#include "script_run.h"
 
 namespace {
 
-struct Result {
-    QString out;
-    QString err;
-    int status;
-};
-
-Result run(const QByteArray& script) {
-    std::ostringstream out;
-    std::ostringstream err;
-    batch::Session session(out, "/opt/tarvik");
-    QuestionHost host(session.services());
-    QBuffer in;
-    in.setData(script);
-    in.open(QIODevice::ReadOnly);
-    const int status = batch::runScript(in, host, session, err);
-    return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), status};
-}
+ScriptResult run(const QByteArray& script) { return runScriptOn<QuestionHost>(script); }
 
 }  // namespace
 
@@ -65,10 +47,7 @@ void QuestionsTest::answered_data() {
 void QuestionsTest::answered() {
     QFETCH(QByteArray, script);
     QFETCH(QString, out);
-    const Result result = run(script);
-    QCOMPARE(result.err, QString());
-    QCOMPARE(result.out, out);
-    QCOMPARE(result.status, 0);
+    compareResult(run(script), out, QString(), 0);
 }
 
 void QuestionsTest::refused_data() {
@@ -130,10 +109,7 @@ void QuestionsTest::refused() {
     QFETCH(QByteArray, script);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Result result = run(script);
-    QCOMPARE(result.out, out);
-    QCOMPARE(result.err, err);
-    QCOMPARE(result.status, 2);
+    compareResult(run(script), out, err, 2);
 }
 
 QTEST_MAIN(QuestionsTest)

@@ -9,7 +9,7 @@
 #include "formkit/menu_bar.h"
 #include "platform/shell.h"
 #include "support/own_warnings.h"
-#include "tarvik_fixture.h"
+#include "support/tarvik_fixture.h"
 
 // The calculation form opened from the real design-data form.
 class CalculationFormTest : public QObject {
@@ -47,10 +47,7 @@ void CalculationFormTest::init() {
 }
 
 void CalculationFormTest::cleanup() {
-    const auto left = tarvik->recorder.takeMessages();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
-    tarvik.reset();
-    QVERIFY(left.empty());
+    endTarvik(tarvik);
 }
 
 void CalculationFormTest::loadSetsTheInitialState_data() {

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "support/own_warnings.h"
-#include "tarvik_fixture.h"
+#include "support/tarvik_fixture.h"
 
 // Every entry of the table of fields names a control of the real forms, and the
 // caption the table gives is the one its label or frame shows.

@@ -9,7 +9,7 @@
 #include "calcform/windows1251.h"
 #include "platform/shell.h"
 #include "support/own_warnings.h"
-#include "tarvik_fixture.h"
+#include "support/tarvik_fixture.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -107,11 +107,7 @@ bool canWriteTo(const QString& path) {
 }  // namespace
 
 void ReportCommandTest::cleanup() {
-    if (!tarvik) return;
-    const auto left = tarvik->recorder.takeMessages();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
-    tarvik.reset();
-    QVERIFY(left.empty());
+    endTarvik(tarvik);
 }
 
 void ReportCommandTest::openTarvik(const QString& folder) {

@@ -10,33 +10,9 @@
 
 #include "calcform/windows1251.h"
 #include "fields/map_reader.h"
+#include "reference_reports.h"
 
-// The reference reports in reports/ are written by reports/make_references.py
-// straight from the record table, with an encoder of its own.
 namespace {
-
-const std::filesystem::path kReports = TARVIK_REPORTS_DIR;
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_TRUE(file) << "cannot read " << path;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// "CONTROL<TAB>TEXT" lines give texts and captions, a "CONTROL" line alone a selected option.
-fields::MapReader readFields(const std::filesystem::path& path) {
-    fields::MapReader forms;
-    std::istringstream lines(readBytes(path));
-    for (std::string line; std::getline(lines, line);) {
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos) {
-            forms.selectedOptions.insert(line);
-        } else {
-            forms.texts[line.substr(0, tab)] = line.substr(tab + 1);
-        }
-    }
-    return forms;
-}
 
 // Where two byte strings part, with a little of each, so that a failure shows the record.
 std::string firstDifference(const std::string& actual, const std::string& expected) {
@@ -55,8 +31,8 @@ class ReferenceReport : public testing::TestWithParam<const char*> {};
 
 TEST_P(ReferenceReport, MatchesByteForByte) {
     const std::string name = GetParam();
-    const fields::MapReader forms = readFields(kReports / (name + ".fields"));
-    const std::string expected = readBytes(kReports / (name + ".txt"));
+    const fields::MapReader forms = reference_reports::fields(name);
+    const std::string expected = reference_reports::bytes(name + ".txt");
     const std::string actual = calcform::reportBytes(forms);
     EXPECT_TRUE(actual == expected) << firstDifference(actual, expected);
 }
@@ -77,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReferenceReport,
 
 class FreshReport : public testing::Test {
 protected:
-    FreshReport() : report(calcform::reportBytes(readFields(kReports / "fresh.fields"))) {}
+    FreshReport() : report(calcform::reportBytes(reference_reports::fields("fresh"))) {}
     std::string report;
 };
 
@@ -106,8 +82,8 @@ TEST_F(FreshReport, EndsWithAnEmptyRecommendation) {
 }
 
 TEST(Windows1251, HoldsEveryCharacterOfTheCodePage) {
-    EXPECT_EQ(calcform::toWindows1251(readBytes(kReports / "code-page.utf8")),
-              readBytes(kReports / "code-page.txt"));
+    EXPECT_EQ(calcform::toWindows1251(reference_reports::bytes("code-page.utf8")),
+              reference_reports::bytes("code-page.txt"));
 }
 
 struct Conversion {

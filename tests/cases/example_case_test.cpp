@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "cases/case_format.h"
+#include "cases/tarvik_case.h"
 
 namespace {
 
@@ -52,5 +54,50 @@ TEST(ExampleCase, HoldsEveryFieldOfTheForms) {
     EXPECT_EQ(read.entries.back(),
               (cases::Entry{"Form2.Option1", EntryKind::Option, "Form2.Option2"}));
 }
+
+}  // namespace
+
+namespace {
+
+// The fields that the program takes from the table of fields are the same
+// as those the example was written for, whatever their order.
+TEST(ExampleCase, HoldsTheFieldsOfTheTable) {
+    std::vector<std::string> fromTable;
+    for (const cases::Field& field : cases::tarvikCaseFields()) fromTable.push_back(field.key);
+    std::vector<std::string> expected;
+    for (const cases::Field& field : formFields()) expected.push_back(field.key);
+    std::ranges::sort(fromTable);
+    std::ranges::sort(expected);
+    EXPECT_EQ(fromTable, expected);
+
+    std::ifstream file(EXAMPLE_CASE, std::ios::binary);
+    const cases::ReadOutcome outcome = cases::readCase(file, cases::tarvikCaseFields());
+    ASSERT_TRUE(std::holds_alternative<cases::Case>(outcome));
+    EXPECT_TRUE(std::get<cases::Case>(outcome).missing.empty());
+}
+
+struct FailureCase {
+    cases::ReadFailure failure;
+    const char* message;
+};
+
+class FailureMessage : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureMessage, NamesTheFileAndTheLine) {
+    EXPECT_EQ(cases::readFailureText(GetParam().failure, "/home/i/a.tvk"), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailureMessage,
+    testing::Values(
+        FailureCase{{cases::ReadError::TooLarge, 0, ""},
+                    "Расчет не открыт: «/home/i/a.tvk»: файл больше 1 МБ, это не файл расчета"},
+        FailureCase{{cases::ReadError::NotACase, 1, ""},
+                    "Расчет не открыт: «/home/i/a.tvk», строка 1: это не файл расчета Tarvik"},
+        FailureCase{{cases::ReadError::UnknownKey, 7, "Form1.Text99"},
+                    "Расчет не открыт: «/home/i/a.tvk», строка 7: неизвестное поле Form1.Text99"},
+        FailureCase{{cases::ReadError::WrongKind, 3, "Form1.List1"},
+                    "Расчет не открыт: «/home/i/a.tvk», строка 3: значение не подходит полю "
+                    "Form1.List1"}));
 
 }  // namespace

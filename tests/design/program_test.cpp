@@ -10,10 +10,7 @@
 #include "design/form1.h"
 #include "formkit/controls.h"
 #include "support/own_warnings.h"
-#include "support/picks.h"
-#include "support/recording_services.h"
-
-using testing_services::Recorder;
+#include "support/tarvik_fixture.h"
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -28,41 +25,19 @@ private slots:
     void refusedCalculateLeavesOpenFormOpen();
 
 private:
-    template <typename T = QWidget>
-    T* control(const char* qualifiedName) const {
-        auto* found = qobject_cast<T*>(program->forms().control(qualifiedName));
-        if (found == nullptr) qFatal("no control %s", qualifiedName);
-        return found;
-    }
-    void click(const char* button) { control<QPushButton>(button)->click(); }
-    void fillRequired();
     int calculationWindows() const;
 
-    std::unique_ptr<Recorder> recorder;
-    std::unique_ptr<tarvik::TarvikProgram> program;
+    std::unique_ptr<TarvikFixture> tarvik;
 };
 
 void ProgramTest::init() {
     testing_warnings::failOnOwnWarnings();
-    recorder = std::make_unique<Recorder>();
-    program = std::make_unique<tarvik::TarvikProgram>(recorder->services);
-    program->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program->designForm()));
+    tarvik = std::make_unique<TarvikFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&tarvik->program->designForm()));
 }
 
 void ProgramTest::cleanup() {
-    program.reset();
-    const auto left = recorder->takeMessages();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
-    QVERIFY(left.empty());
-}
-
-void ProgramTest::fillRequired() {
-    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List1"), "МФ-100");
-    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List1"), "М-120");
-    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List2"), "до 25м/с");
-    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List3"), "Cx=1,25");
-    testing_picks::pickRow(*control<formkit::ListBox>("Form1.List4"), "Cx=1,25");
+    endTarvik(tarvik);
 }
 
 int ProgramTest::calculationWindows() const {
@@ -74,50 +49,50 @@ int ProgramTest::calculationWindows() const {
 }
 
 void ProgramTest::calculationFormWaitsForFirstCalculate() {
-    QCOMPARE(program->calculationForm(), nullptr);
-    QCOMPARE(program->forms().form("Form2"), nullptr);
+    QCOMPARE(tarvik->program->calculationForm(), nullptr);
+    QCOMPARE(tarvik->program->forms().form("Form2"), nullptr);
     QCOMPARE(calculationWindows(), 0);
 }
 
 void ProgramTest::calculateTwiceShowsOneNonModalWindow() {
-    fillRequired();
-    click("Form1.Command4");
-    click("Form1.Command4");
+    tarvik->pickDesignData();
+    tarvik->click("Form1.Command4");
+    tarvik->click("Form1.Command4");
     QCOMPARE(calculationWindows(), 1);
-    QWidget* form2 = program->calculationForm();
+    QWidget* form2 = tarvik->program->calculationForm();
     QVERIFY(form2 != nullptr);
-    QCOMPARE(program->forms().form("Form2"), form2);
+    QCOMPARE(tarvik->program->forms().form("Form2"), form2);
     QVERIFY(form2->isVisible());
     QVERIFY(form2->isWindow());
     QCOMPARE(form2->parentWidget(), nullptr);
     QCOMPARE(form2->windowModality(), Qt::NonModal);
     QVERIFY(!form2->windowIcon().isNull());
-    QVERIFY(program->designForm().isVisible());
-    QVERIFY(program->designForm().isEnabled());
+    QVERIFY(tarvik->program->designForm().isVisible());
+    QVERIFY(tarvik->program->designForm().isEnabled());
 }
 
 void ProgramTest::backHidesAndCalculateShowsTheSameWindow() {
-    fillRequired();
-    click("Form1.Command4");
-    QWidget* form2 = program->calculationForm();
-    click("Form2.Command1");
+    tarvik->pickDesignData();
+    tarvik->click("Form1.Command4");
+    QWidget* form2 = tarvik->program->calculationForm();
+    tarvik->click("Form2.Command1");
     QVERIFY(!form2->isVisible());
-    QVERIFY(program->designForm().isVisible());
-    click("Form1.Command4");
-    QCOMPARE(program->calculationForm(), form2);
+    QVERIFY(tarvik->program->designForm().isVisible());
+    tarvik->click("Form1.Command4");
+    QCOMPARE(tarvik->program->calculationForm(), form2);
     QVERIFY(form2->isVisible());
     QCOMPARE(calculationWindows(), 1);
 }
 
 void ProgramTest::refusedCalculateLeavesOpenFormOpen() {
-    fillRequired();
-    click("Form1.Command4");
-    control<QLineEdit>("Form1.Text1")->clear();
-    click("Form1.Command4");
-    const auto messages = recorder->takeMessages();
+    tarvik->pickDesignData();
+    tarvik->click("Form1.Command4");
+    tarvik->control<QLineEdit>("Form1.Text1")->clear();
+    tarvik->click("Form1.Command4");
+    const auto messages = tarvik->recorder.takeMessages();
     QCOMPARE(messages.size(), 1u);
     QCOMPARE(messages.front().text, QStringLiteral("не установленно одно из значений"));
-    QVERIFY(program->calculationForm()->isVisible());
+    QVERIFY(tarvik->program->calculationForm()->isVisible());
 }
 
 QTEST_MAIN(ProgramTest)

@@ -63,11 +63,18 @@ check_desktop_entries() {
     built "$program" || continue
     entry=$prefix/$data_dir/applications/$program.desktop
     [ -f "$entry" ] || { fail "no menu entry $entry"; continue; }
-    grep -qx "Exec=$program" "$entry" || fail "$entry does not start $program"
+    grep -qxE "Exec=$program( %f)?" "$entry" || fail "$entry does not start $program"
     grep -qx "Icon=$program" "$entry" || fail "$entry does not show the icon $program"
     grep -q '^Comment\[ru\]=' "$entry" || fail "$entry has no Russian comment"
     [ -f "$prefix/$data_dir/icons/hicolor/scalable/apps/$program.svg" ] || fail "no icon $program.svg"
   done
+  # A design case opens from a file manager: the entry takes a file of the registered type.
+  if built tarvik; then
+    entry=$prefix/$data_dir/applications/tarvik.desktop
+    grep -qx "Exec=tarvik %f" "$entry" || fail "$entry passes no file"
+    grep -qx "MimeType=application/x-tarvik-design;" "$entry" || fail "$entry names no MIME type"
+    [ -f "$prefix/$data_dir/mime/packages/tarvik.xml" ] || fail "no MIME type tarvik.xml"
+  fi
 }
 
 # The AppStream metadata validates and names the installed menu entry.

@@ -44,6 +44,7 @@ private slots:
     void refusals_data();
     void refusals();
     void failureIsAMessage();
+    void titleNamesTheOpenCase();
 };
 
 void PdfBatchTest::writesTheReportAndOpensIt_data() {
@@ -107,6 +108,24 @@ void PdfBatchTest::failureIsAMessage() {
         run.out,
         QStringLiteral("message сообщение: Отчет в PDF не записан в файл %1: папка не найдена.\n")
             .arg(file));
+}
+
+// Once the case has a file, the title names it; before, there is no case line.
+void PdfBatchTest::titleNamesTheOpenCase() {
+    const QTemporaryDir folder;
+    const Run run = runBatch(folder.path(), kOpenCalculationForm +
+                                                "pdf unsaved.pdf\n"
+                                                "save кривая 850.tvk\n"
+                                                "pdf saved.pdf\n");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const auto caseLines = [&](const char* file) {
+        return poppler::textLines(QDir(folder.path()).filePath(QLatin1String(file)))
+            .filter(QStringLiteral("Вариант:"));
+    };
+    QCOMPARE(caseLines("unsaved.pdf"), QStringList());
+    QCOMPARE(caseLines("saved.pdf").size(), 1);
+    QVERIFY(caseLines("saved.pdf").first().contains(QStringLiteral("Вариант: кривая 850")));
 }
 
 QTEST_GUILESS_MAIN(PdfBatchTest)

@@ -12,31 +12,10 @@
 #include "pdfreport/forms_pdf.h"
 #include "pdfreport/pdf_file.h"
 #include "pdfreport/report_lines.h"
+#include "../calcform/reference_reports.h"
 #include "poppler.h"
 
 namespace {
-
-const QString kReports = QStringLiteral(TARVIK_REPORTS_DIR);
-
-std::string readBytes(const QString& path) {
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    if (!file) qFatal("cannot read %s", qPrintable(path));
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// A reference report's fields: "CONTROL<TAB>TEXT" lines, a "CONTROL" line alone a selected option.
-fields::MapReader referenceFields(const QString& name) {
-    fields::MapReader forms;
-    std::istringstream lines(readBytes(kReports + QLatin1Char('/') + name + ".fields"));
-    for (std::string line; std::getline(lines, line);) {
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos)
-            forms.selectedOptions.insert(line);
-        else
-            forms.texts[line.substr(0, tab)] = line.substr(tab + 1);
-    }
-    return forms;
-}
 
 // Each non-empty line of `wanted`, blanks made one, is a line of `text`, in the same order.
 void verifyInOrder(const QStringList& text, const std::vector<std::string>& wanted) {
@@ -57,7 +36,7 @@ QByteArray fileBytes(const QString& path) {
 
 pdfreport::ReportDocument typicalDocument() {
     pdfreport::ReportDocument document =
-        pdfreport::reportDocument(referenceFields(QStringLiteral("straight-compensated")));
+        pdfreport::reportDocument(reference_reports::fields("straight-compensated"));
     document.date = QDate(2026, 3, 9);
     return document;
 }
@@ -92,10 +71,10 @@ void PdfDocumentTest::everyReportLineInOrder_data() {
 void PdfDocumentTest::everyReportLineInOrder() {
     QFETCH(QString, name);
     const QString pdf = folder_.filePath(name + ".pdf");
-    const auto failure = pdfreport::writeReportPdf(referenceFields(name), pdf);
+    const auto failure = pdfreport::writeReportPdf(reference_reports::fields(name.toStdString()), pdf);
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
     const std::vector<std::string> lines =
-        pdfreport::reportLines(readBytes(kReports + QLatin1Char('/') + name + ".txt"));
+        pdfreport::reportLines(reference_reports::bytes(name.toStdString() + ".txt"));
     QVERIFY(lines.size() > 60);
     verifyInOrder(poppler::textLines(pdf), lines);
 }

@@ -2,27 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../calcform/reference_reports.h"
 
 namespace {
-
-const std::filesystem::path kReports = TARVIK_REPORTS_DIR;
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_TRUE(file) << "cannot read " << path;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 using Lines = std::vector<std::string>;
 
 // Every byte of the code page's upper half, decoded, is the reference's UTF-8 text.
 TEST(ReportLines, DecodeTheWholeCodePage) {
-    const Lines lines = pdfreport::reportLines(readBytes(kReports / "code-page.txt"));
+    const Lines lines = pdfreport::reportLines(reference_reports::bytes("code-page.txt"));
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], readBytes(kReports / "code-page.utf8"));
+    EXPECT_EQ(lines[0], reference_reports::bytes("code-page.utf8"));
 }
 
 TEST(ReportLines, UnassignedByteBecomesAQuestionMark) {
@@ -56,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The reference report of a typical design: its 85 records less the skipped ones, with a
 // gap after each record that ends in CR LF.
 TEST(ReportLines, ReferenceReportKeepsItsRecordsInOrder) {
-    const Lines lines = pdfreport::reportLines(readBytes(kReports / "straight-compensated.txt"));
+    const Lines lines = pdfreport::reportLines(reference_reports::bytes("straight-compensated.txt"));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Данные для расчета Tarvik");
     EXPECT_EQ(lines[1], "");

@@ -15,6 +15,7 @@
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
 #include "span/chain.h"
+#include "support/typical_design.h"
 
 namespace fields {
 void PrintTo(const Write& write, std::ostream* out) {
@@ -24,7 +25,7 @@ void PrintTo(const Write& write, std::ostream* out) {
 
 namespace {
 
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using Texts = typical_design::Texts;
 using Options = std::vector<std::string>;
 using Operation = fields::Outcome (*)(const fields::Reader&);
 
@@ -35,19 +36,7 @@ const Options kCurveK1SemiCompensated{"Form1.Option2", "Form1.Option7", "Form1.O
 const Options kStraightReducedCompensated{"Form1.Option1", "Form1.Option8", "Form1.Option11"};
 const Options kCurveReducedSemiCompensated{"Form1.Option2", "Form1.Option8", "Form1.Option12"};
 
-// An МФ-100 contact wire (11,8 × 12,81) under an М-120 messenger, straight track, the
-// default zigzags, insulated cantilever; the ice inputs of the calculation form at
-// their defaults, on a haul.
-const Texts kDesign{
-    {"Form1.Text15", "1,25"}, {"Form1.V", "25"},         {"Form1.Text1", "11,8"},
-    {"Form1.Text3", "1000"},  {"Form1.Text11", "0,3"},   {"Form1.Text16", "-0,3"},
-    {"Form1.Text12", "0,5"},  {"Form1.Text9", "0,01"},   {"Form1.Text7", "0"},
-    {"Form1.Text2", "0,89"},  {"Form1.Text5", "1,058"},  {"Form1.Combo3", "1"},
-    {"Form1.Text6", "1800"},  {"Form1.Combo4", "1,8"},   {"Form1.Text13", "1,25"},
-    {"Form1.Text4", "14"},    {"Form1.Text8", "0,16"},   {"Form1.Text10", "0,015"},
-    {"Form1.Text14", "1350"}, {"Form1.Text19", "12,81"}, {"Form2.Text2", "20"},
-    {"Form2.Text6", "10"},    {"Form2.Text7", "0,85"},
-};
+const Texts& kDesign = typical_design::kTexts;
 
 // The ice example: the same contact wire with K 1000, a 12,6 mm messenger with T 1450.
 const Texts kIceDesign{

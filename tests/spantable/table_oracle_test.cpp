@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../calcform/tarvik_fixture.h"
+#include "support/tarvik_fixture.h"
 #include "calcform/calculation_menu.h"
 #include "typing.h"
 
@@ -61,10 +61,7 @@ private:
 void TableOracleTest::init() { tarvik = std::make_unique<TarvikFixture>(); }
 
 void TableOracleTest::cleanup() {
-    const auto left = tarvik->recorder.takeMessages();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
-    tarvik.reset();
-    QVERIFY(left.empty());
+    endTarvik(tarvik);
 }
 
 QTableWidget& TableOracleTest::computeTable(const QString& radii, const QString& speeds) {
@@ -124,31 +121,90 @@ void TableOracleTest::everyCellIsWhatTheFormsGive_data() {
     QTest::addColumn<QString>("radii");
     QTest::addColumn<QString>("speeds");
     QTest::addColumn<QString>("failure");  // the reason shown where a radius fails
+    // An option selected and a field typed over after the calculation form opened.
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
 
     QTest::newRow("straight and large radii, one wire") << "1"
                                                         << "прямая 3000 1500"
+                                                        << ""
+                                                        << ""
+                                                        << ""
                                                         << ""
                                                         << "";
     QTest::newRow("small radii, two wires") << "2"
                                             << "600;300 200"
                                             << ""
+                                            << ""
+                                            << ""
+                                            << ""
                                             << "";
     QTest::newRow("a radius of 0 fails") << "1"
                                          << "0 800"
                                          << ""
-                                         << "деление на ноль";
+                                         << "деление на ноль"
+                                         << ""
+                                         << ""
+                                         << "";
     QTest::newRow("a negative radius fails") << "1"
                                              << "-50 прямая"
                                              << ""
-                                             << "отрицательное значение под корнем";
+                                             << "отрицательное значение под корнем"
+                                             << ""
+                                             << ""
+                                             << "";
     QTest::newRow("several speeds, one wire") << "1"
                                               << "прямая 1000 400"
                                               << "25 30;35 40"
+                                              << ""
+                                              << ""
+                                              << ""
                                               << "";
     QTest::newRow("a speed above 40 m/s, two wires") << "2"
                                                      << "прямая 700"
                                                      << "28 45"
+                                                     << ""
+                                                     << ""
+                                                     << ""
                                                      << "";
+    QTest::newRow("the step with the messenger fails on a field, the check does not")
+        << "1"
+        << "прямая 500"
+        << ""
+        << "Не число в поле «hи, м»"
+        << ""
+        << "Form1.Text8"
+        << "abc";
+    QTest::newRow("the ice loads fail on a field, the earlier steps do not")
+        << "2"
+        << "1000 прямая"
+        << ""
+        << "Не число в поле «расчетная величина стенки гололеда, мм»"
+        << ""
+        << "Form2.Text2"
+        << "x";
+    QTest::newRow("a design speed that holds no number, typed over by the speeds") << "1"
+                                                                                   << "прямая 600"
+                                                                                   << "25 36"
+                                                                                   << ""
+                                                                                   << ""
+                                                                                   << "Form1.V"
+                                                                                   << "abc";
+    QTest::newRow("a semi-compensated suspension") << "1"
+                                                   << "прямая 2000 400"
+                                                   << ""
+                                                   << ""
+                                                   << "Form1.Option12"
+                                                   << "Form1.Text14"
+                                                   << "1350";
+    QTest::newRow("a semi-compensated suspension at several speeds") << "2"
+                                                                     << "прямая 800"
+                                                                     << "22 31"
+                                                                     << ""
+                                                                     << "Form1.Option12"
+                                                                     << "Form1.Text14"
+                                                                     << "1100";
 }
 
 void TableOracleTest::everyCellIsWhatTheFormsGive() {
@@ -156,9 +212,14 @@ void TableOracleTest::everyCellIsWhatTheFormsGive() {
     QFETCH(QString, radii);
     QFETCH(QString, speeds);
     QFETCH(QString, failure);
+    QFETCH(QString, option);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
     tarvik->pickWireCount(wires);
     tarvik->pickDesignData();
     tarvik->openCalculationForm();
+    if (!option.isEmpty()) tarvik->click(qPrintable(option));
+    if (!field.isEmpty()) typeOver(*tarvik->control<QLineEdit>(qPrintable(field)), typed);
     // Results typed over on the calculation form are no input of the table.
     typeOver(*tarvik->control<QLineEdit>("Form2.Text22"), QStringLiteral("999"));
     typeOver(*tarvik->control<QLineEdit>("Form2.Text9"), QStringLiteral("1"));
@@ -179,10 +240,12 @@ void TableOracleTest::everyCellIsWhatTheFormsGive() {
 
     const auto cell = [&grid](int row, int column) { return grid.item(row, column)->text(); };
     // A failing step's message holds the cell's short reason.
-    const auto expectCell = [&failure](const QString& actual, const QString& given) {
+    int failedCells = 0;
+    const auto expectCell = [&failure, &failedCells](const QString& actual, const QString& given) {
         if (number(given) == number(given)) {
             QCOMPARE(actual, given);
         } else {
+            ++failedCells;
             QVERIFY2(!failure.isEmpty(), qPrintable(given));
             QCOMPARE(actual, failure);
             QVERIFY2(given.contains(failure), qPrintable(given));
@@ -212,6 +275,8 @@ void TableOracleTest::everyCellIsWhatTheFormsGive() {
         for (int c = 0; c < grid.columnCount(); ++c)
             QVERIFY(!cell(r, c).contains(QLatin1Char(';')));
     }
+    // A case with a reason shows it somewhere.
+    QCOMPARE(failedCells > 0, !failure.isEmpty());
 }
 
 QTEST_MAIN(TableOracleTest)

@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../calcform/tarvik_fixture.h"
+#include "support/tarvik_fixture.h"
 #include "calcform/calculation_menu.h"
 #include "formkit/menu_bar.h"
 #include "typing.h"
@@ -69,10 +69,7 @@ void TableWindowTest::init() {
 }
 
 void TableWindowTest::cleanup() {
-    const auto left = tarvik->recorder.takeMessages();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
-    tarvik.reset();
-    QVERIFY(left.empty());
+    endTarvik(tarvik);
 }
 
 spantable::TableWindow& TableWindowTest::openTable() {

@@ -10,10 +10,8 @@
 #include "design/form1.h"
 #include "tarvik/program.h"
 #include "formkit/controls.h"
-#include "support/recording_services.h"
+#include "support/tarvik_fixture.h"
 #include "x_tools.h"
-
-using testing_services::Recorder;
 
 namespace {
 
@@ -63,14 +61,8 @@ private slots:
     void calculationFormOpensBesideTheDesignForm();
 
 private:
-    template <typename T = QWidget>
-    T* control(const char* qualifiedName) const {
-        auto* found = qobject_cast<T*>(program->forms().control(qualifiedName));
-        if (found == nullptr) qFatal("no control %s", qualifiedName);
-        return found;
-    }
-    WId form1() const { return program->designForm().winId(); }
-    WId form2() const { return program->calculationForm()->winId(); }
+    WId form1() const { return tarvik->program->designForm().winId(); }
+    WId form2() const { return tarvik->program->calculationForm()->winId(); }
     [[nodiscard]] static bool xdotool(const QStringList& arguments) {
         if (xtools::run(QStringLiteral("xdotool"), arguments)) return true;
         qWarning() << "xdotool failed:" << arguments;
@@ -78,29 +70,22 @@ private:
     }
     // A click of the mouse on the X screen, where the server shows the control.
     [[nodiscard]] bool clickOnScreen(QWidget& control);
-    void fillRequired();
     // By a click on "вычислить"; true once the window manager shows the form active.
     [[nodiscard]] bool openCalculationForm();
     QStringList designValues() const;
 
-    std::unique_ptr<Recorder> recorder;
-    std::unique_ptr<tarvik::TarvikProgram> program;
+    std::unique_ptr<TarvikFixture> tarvik;
 };
 
 void TarvikWindowsTest::init() {
-    recorder = std::make_unique<Recorder>();
-    program = std::make_unique<tarvik::TarvikProgram>(recorder->services);
-    program->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program->designForm()));
+    tarvik = std::make_unique<TarvikFixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&tarvik->program->designForm()));
     QTRY_COMPARE(xtools::state(form1()), QStringLiteral("Normal"));
     QTRY_VERIFY(xtools::frame(form1()).isValid());
 }
 
 void TarvikWindowsTest::cleanup() {
-    program.reset();
-    const auto left = recorder->takeMessages();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
-    QVERIFY(left.empty());
+    endTarvik(tarvik);
 }
 
 bool TarvikWindowsTest::clickOnScreen(QWidget& control) {
@@ -110,31 +95,22 @@ bool TarvikWindowsTest::clickOnScreen(QWidget& control) {
         {"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "1"});
 }
 
-void TarvikWindowsTest::fillRequired() {
-    for (const auto& [list, row] : {std::pair{"Form1.List1", 2},
-                                    {"Form1.List1", 7},
-                                    {"Form1.List2", 0},
-                                    {"Form1.List3", 7},
-                                    {"Form1.List4", 7}})
-        control<formkit::ListBox>(list)->pick(row);
-}
-
 // Waits for the program too: the activation it asked for when it showed the
 // form must not reach the window manager after the test's next request.
 bool TarvikWindowsTest::openCalculationForm() {
-    fillRequired();
-    return clickOnScreen(*control("Form1.Command4")) && QTest::qWaitFor([this] {
-               return program->calculationForm() &&
+    tarvik->pickDesignData();
+    return clickOnScreen(*tarvik->control("Form1.Command4")) && QTest::qWaitFor([this] {
+               return tarvik->program->calculationForm() &&
                       xtools::state(form2()) == QStringLiteral("Normal") &&
                       xtools::frame(form2()).isValid() && xtools::activeWindow() == form2() &&
-                      program->calculationForm()->isActiveWindow();
+                      tarvik->program->calculationForm()->isActiveWindow();
            });
 }
 
 // Every text, selection and option state of the design-data form.
 QStringList TarvikWindowsTest::designValues() const {
     QStringList values;
-    for (QWidget* control : program->designForm().findChildren<QWidget*>()) {
+    for (QWidget* control : tarvik->program->designForm().findChildren<QWidget*>()) {
         QString value;
         if (auto* edit = qobject_cast<QLineEdit*>(control)) value = edit->text();
         if (auto* combo = qobject_cast<QComboBox*>(control)) value = combo->currentText();
@@ -149,8 +125,8 @@ QStringList TarvikWindowsTest::designValues() const {
 
 void TarvikWindowsTest::formsAskForNoMinimiseMaximiseOrClose() {
     QVERIFY(openCalculationForm());
-    for (QWidget* form : {static_cast<QWidget*>(&program->designForm()),
-                          static_cast<QWidget*>(program->calculationForm())}) {
+    for (QWidget* form : {static_cast<QWidget*>(&tarvik->program->designForm()),
+                          static_cast<QWidget*>(tarvik->program->calculationForm())}) {
         const QList<quint64> motif =
             xtools::numbers(xtools::property(form->winId(), QStringLiteral("_MOTIF_WM_HINTS")));
         QCOMPARE(motif.size(), 5);
@@ -179,8 +155,8 @@ void TarvikWindowsTest::formsAskForNoMinimiseMaximiseOrClose() {
 // Alt+F4 is openbox's close request: the window is asked to close and stays.
 void TarvikWindowsTest::closeRequestsOfTheWindowManagerAreIgnored() {
     QVERIFY(openCalculationForm());
-    for (QWidget* form : {static_cast<QWidget*>(program->calculationForm()),
-                          static_cast<QWidget*>(&program->designForm())}) {
+    for (QWidget* form : {static_cast<QWidget*>(tarvik->program->calculationForm()),
+                          static_cast<QWidget*>(&tarvik->program->designForm())}) {
         auto* requests = new CloseCounter(form);
         form->installEventFilter(requests);
         QVERIFY(xdotool({"windowactivate", "--sync", QString::number(form->winId())}));
@@ -192,18 +168,18 @@ void TarvikWindowsTest::closeRequestsOfTheWindowManagerAreIgnored() {
         QCOMPARE(xtools::state(form->winId()), QStringLiteral("Normal"));
         QVERIFY(xtools::frame(form->winId()).isValid());
     }
-    QCOMPARE(recorder->exits, 0);
+    QCOMPARE(tarvik->recorder.exits, 0);
 }
 
 void TarvikWindowsTest::calculationFormStartsOnBack() {
     QVERIFY(openCalculationForm());
-    QTRY_COMPARE(QApplication::focusWidget(), control("Form2.Command1"));  // "назад"
+    QTRY_COMPARE(QApplication::focusWidget(), tarvik->control("Form2.Command1"));  // "назад"
 }
 
 void TarvikWindowsTest::minimisedCalculationFormComesBackWithTheNextCalculate() {
     QVERIFY(openCalculationForm());
-    QWidget& calculation = *program->calculationForm();
-    control<QLineEdit>("Form2.Text2")->setText("25");
+    QWidget& calculation = *tarvik->program->calculationForm();
+    tarvik->control<QLineEdit>("Form2.Text2")->setText("25");
 
     QVERIFY(xdotool({"windowminimize", "--sync", QString::number(form2())}));
     QTRY_COMPARE(xtools::state(form2()), QStringLiteral("Iconic"));
@@ -211,7 +187,7 @@ void TarvikWindowsTest::minimisedCalculationFormComesBackWithTheNextCalculate() 
     QVERIFY(xdotool({"windowactivate", "--sync", QString::number(form1())}));
     QTRY_COMPARE(xtools::activeWindow(), form1());
 
-    QVERIFY(clickOnScreen(*control("Form1.Command4")));
+    QVERIFY(clickOnScreen(*tarvik->control("Form1.Command4")));
     QTRY_COMPARE(xtools::state(form2()), QStringLiteral("Normal"));
     QTRY_VERIFY(!xtools::property(form2(), QStringLiteral("_NET_WM_STATE"))
                      .contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
@@ -219,19 +195,19 @@ void TarvikWindowsTest::minimisedCalculationFormComesBackWithTheNextCalculate() 
     QTRY_COMPARE(xtools::topWindow(), form2());
     QTRY_VERIFY(calculation.isActiveWindow());
     QVERIFY(!calculation.isMinimized());
-    QCOMPARE(control<QLineEdit>("Form2.Text2")->text(), QStringLiteral("25"));
+    QCOMPARE(tarvik->control<QLineEdit>("Form2.Text2")->text(), QStringLiteral("25"));
 }
 
 void TarvikWindowsTest::minimisedDesignFormKeepsEveryValue() {
-    fillRequired();
-    control<QLineEdit>("Form1.Text7")->setText("1200");
+    tarvik->pickDesignData();
+    tarvik->control<QLineEdit>("Form1.Text7")->setText("1200");
     const QStringList before = designValues();
 
     QVERIFY(xdotool({"windowminimize", "--sync", QString::number(form1())}));
     QTRY_COMPARE(xtools::state(form1()), QStringLiteral("Iconic"));
     QVERIFY(xdotool({"windowactivate", "--sync", QString::number(form1())}));
     QTRY_COMPARE(xtools::state(form1()), QStringLiteral("Normal"));
-    QTRY_VERIFY(!program->designForm().isMinimized());
+    QTRY_VERIFY(!tarvik->program->designForm().isMinimized());
     QCOMPARE(designValues(), before);
 }
 

@@ -10,12 +10,16 @@ namespace spantable {
 void openTableOn(QAction& item, QWidget& owner, formkit::Forms& forms,
                  platform::Services& services) {
     QObject::connect(&item, &QAction::triggered, &owner, [&owner, &forms, &services] {
-        auto* window = owner.findChild<TableWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        TableWindow* window = tableWindowOf(owner);
         if (window == nullptr) window = new TableWindow(forms, services.messages, &owner);
         window->show();
         window->raise();
         window->activateWindow();
     });
+}
+
+TableWindow* tableWindowOf(QWidget& owner) {
+    return owner.findChild<TableWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace spantable

@@ -106,11 +106,13 @@ void TableWindow::createControls() {
 }
 
 void TableWindow::calculate() {
+    const RecordingReader forms(forms_);
     std::variant<Table, ListError> computed =
-        computeTable(forms_, radii_->text().toStdString(), speeds_->text().toStdString());
+        computeTable(forms, radii_->text().toStdString(), speeds_->text().toStdString());
     if (const auto* error = std::get_if<ListError>(&computed))
         return tell(QString::fromStdString(error->message));
     table_ = std::move(std::get<Table>(computed));
+    computedFrom_ = forms.snapshot();
     showTable();
 }
 
@@ -133,6 +135,8 @@ void TableWindow::showTable() {
     grid_->resizeColumnsToContents();
     drawChart(*chart_->chart(), table_);
 }
+
+QImage TableWindow::chartImage() { return chart_->grab().toImage(); }
 
 void TableWindow::exportChosen() {
     const QString path = chooser_(*this);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
+#include "spantable/read_snapshot.h"
 #include "spantable/table.h"
 
 class QChartView;
@@ -34,7 +37,12 @@ public:
                 FileChooser chooser = {});
 
     const Table& table() const noexcept { return table_; }
+    // What the last "рассчитать" read from the forms; nothing before the first.
+    // The table is still the forms' own while the forms hold all of it.
+    const std::optional<ReadSnapshot>& computedFrom() const noexcept { return computedFrom_; }
     QChartView& chartView() noexcept { return *chart_; }
+    // The chart as the window shows it.
+    QImage chartImage();
 
     // What the export does once a file is chosen: CSV, PNG or SVG by the
     // extension. A failure is shown as a message; false then.
@@ -51,6 +59,7 @@ private:
     platform::Messages& messages_;
     FileChooser chooser_;
     Table table_;
+    std::optional<ReadSnapshot> computedFrom_;
     QLineEdit* radii_ = nullptr;
     QLineEdit* speeds_ = nullptr;
     QTableWidget* grid_ = nullptr;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cases/case_format.h"
+#include "fields/fields.h"
+
+// Tarvik's design case over its two forms: which controls it holds (from the
+// table of fields), what they hold now, and the writes that put a case back.
+namespace cases {
+
+// Every field of a case: the design-data form's texts, summary captions,
+// lists and option groups, then the calculation form's inputs and its
+// station/haul choice.
+std::vector<Field> tarvikCaseFields();
+
+// The entries of the forms as they stand, in the order of tarvikCaseFields():
+// each text as it is, each list's selected row (empty when none), each option
+// group's selected option (its first option when none is selected).
+std::vector<Entry> caseEntries(const fields::Reader& forms);
+
+// The entries of one form ("Form1", "Form2").
+std::vector<Entry> entriesOfForm(const std::vector<Entry>& entries, std::string_view form);
+
+// The writes that restore the entries: a text or a list's row as a Text write,
+// an option group as the Selected write of its option. Applying a Selected
+// write raises the option's event; the caller that must not run the handlers
+// applies those writes with the events held back.
+fields::Writes restoringWrites(const std::vector<Entry>& entries);
+
+// The message for a file that cannot be opened as a case: the file, then the
+// line and what is wrong with it.
+std::string readFailureText(const ReadFailure& failure, std::string_view file);
+
+// The warning after a case without some fields has opened.
+std::string missingFieldsText(const std::vector<std::string>& keys, std::string_view file);
+
+}  // namespace cases

@@ -1,0 +1,37 @@
+#include "feedback/tension_marks.h"
+
+namespace feedback {
+
+namespace form1 = fields::form1;
+
+MessengerPick messengerPicked(const fields::Reader& forms) {
+    return {forms.selected(form1::kSemiCompensated), forms.text(form1::kTensionShareList),
+            forms.text(form1::kMessengerTension), forms.text(form1::kTensionInWind)};
+}
+
+bool isMessengerPick(const fields::Reader& forms) {
+    const std::string row = forms.text(form1::kWireList);
+    return !row.empty() && row == forms.text(form1::kMessengerName);
+}
+
+std::string tensionWarning(fields::ControlName control, const std::optional<MessengerPick>& pick,
+                           const fields::Reader& forms) {
+    if (!pick) return {};
+    const bool typeChanged = forms.selected(form1::kSemiCompensated) != pick->semiCompensated;
+    const bool rowChanged = forms.text(form1::kTensionShareList) != pick->temperatureRow;
+    const std::string text = forms.text(control);
+    const std::string typeName =
+        forms.text(pick->semiCompensated ? form1::kSemiCompensated : form1::kCompensated);
+    std::string choice;
+    if (control == form1::kMessengerTension && typeChanged && text == pick->tension)
+        choice = "подвеска «" + typeName + "»";
+    else if (control == form1::kTensionInWind && (typeChanged || rowChanged) &&
+             text == pick->tensionInWind)
+        choice = "подвеска «" + typeName + "»" +
+                 (pick->temperatureRow.empty() ? "" : ", tmin «" + pick->temperatureRow + "»");
+    if (choice.empty()) return {};
+    return "Тяжение из каталога для прежнего выбора (" + choice +
+           "); выберите несущий трос снова, и оно заполнится для нынешнего";
+}
+
+}  // namespace feedback

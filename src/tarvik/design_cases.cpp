@@ -1,0 +1,313 @@
+#include "tarvik/design_cases.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QWidget>
+#include <algorithm>
+
+#include "calcform/report_file.h"
+#include "calcform/station_haul.h"
+#include "cases/tarvik_case.h"
+#include "cases/window_caption.h"
+#include "design/option_displays.h"
+#include "fields/field_table.h"
+#include "fields/map_reader.h"
+#include "formkit/access.h"
+#include "formkit/controls.h"
+#include "platform/case_files.h"
+#include "platform/messages.h"
+#include "platform/recent_cases_settings.h"
+
+namespace tarvik {
+
+namespace form1 = fields::form1;
+namespace form2 = fields::form2;
+
+namespace {
+
+const QString kCalculationForm = QStringLiteral("Form2");
+constexpr std::string_view kDesignFormName = "Form1";
+constexpr std::string_view kCalculationFormName = "Form2";
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+// The case's file as the program keeps it: the same file whatever folder the
+// program runs in later.
+QString absolute(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// Reads the design-data form from the forms and the calculation form, while
+// it does not exist, from a stand-in.
+class CaseView : public fields::Reader {
+public:
+    CaseView(const formkit::Forms& forms, const fields::Reader* calculationStandIn)
+        : forms_(forms), standIn_(calculationStandIn) {}
+    std::string text(std::string_view control) const override {
+        return reader(control).text(control);
+    }
+    bool selected(std::string_view control) const override {
+        return reader(control).selected(control);
+    }
+
+private:
+    const fields::Reader& reader(std::string_view control) const {
+        const bool standIn = standIn_ && fields::formName(control) == kCalculationFormName;
+        return standIn ? *standIn_ : forms_;
+    }
+    const formkit::Forms& forms_;
+    const fields::Reader* standIn_;
+};
+
+// The entries over `base` with those of `given` in their places.
+std::vector<cases::Entry> overlaid(std::vector<cases::Entry> base,
+                                   const std::vector<cases::Entry>& given) {
+    for (cases::Entry& entry : base) {
+        const auto found = std::ranges::find(given, entry.key, &cases::Entry::key);
+        if (found != given.end()) entry = *found;
+    }
+    return base;
+}
+
+// Applies the writes with the controls' events held back: no selection
+// handler runs, and no value follows from another.
+void applyQuietly(const formkit::Forms& forms, const fields::Writes& writes) {
+    for (const fields::Write& write : writes) {
+        QWidget* control = forms.control(write.control);
+        if (control == nullptr) continue;
+        const QSignalBlocker quiet(control);
+        formkit::applyWrite(*control, write);
+    }
+}
+
+// What the calculation form's load leaves: the ice wall and dropper distance
+// of the table of fields, "перегон" and its allowance for the number of wires.
+void putLoadedCalculationForm(fields::MapReader& form, const fields::Reader& designForm) {
+    for (const fields::ControlName input : {form2::kIceWall, form2::kDropperDistance})
+        form.texts[std::string(input)] = std::string(fields::findField(input)->initialText);
+    form.texts[std::string(form2::kAllowedRise)] = std::string(
+        calcform::heightAllowance(calcform::Location::Haul, designForm.text(form1::kContactWires)));
+    form.selectedOptions = {std::string(form2::kHaul)};
+}
+
+// The case's entries over the stand-in of the calculation form, whose one
+// option group is its station/haul choice.
+void putEntries(fields::MapReader& form, const std::vector<cases::Entry>& entries) {
+    for (const cases::Entry& entry : entries) {
+        if (entry.kind == cases::EntryKind::Option)
+            form.selectedOptions = {entry.value};
+        else
+            form.texts[entry.key] = entry.value;
+    }
+}
+
+// The calculation form as after its load: no results, the steps that need the
+// one before them disabled.
+fields::Writes clearedResults() {
+    fields::Writes writes;
+    for (const fields::Field& field : fields::kFields) {
+        if (field.role == fields::Role::Result &&
+            fields::formName(field.control) == kCalculationFormName)
+            writes.push_back(fields::setText(field.control, ""));
+    }
+    writes.push_back(fields::setEnabled(form2::kWithMessengerButton, false));
+    writes.push_back(fields::setEnabled(form2::kCheckButton, false));
+    return writes;
+}
+
+// Why a file cannot be read at all.
+QString openFailure(const QFileInfo& file) {
+    if (!file.exists()) return QStringLiteral("файл не найден");
+    if (file.isDir()) return QStringLiteral("это папка, а не файл");
+    return QStringLiteral("файл не читается (нет прав на чтение)");
+}
+
+}  // namespace
+
+DesignCases::DesignCases(formkit::Forms& forms, platform::Messages& messages, CaseServices services,
+                         QWidget& designForm)
+    : forms_(forms),
+      messages_(messages),
+      services_(services),
+      designForm_(designForm),
+      recent_(services.recentCases) {
+    initialDesign_ = cases::entriesOfForm(entries(), kDesignFormName);
+    saved_ = entries();
+    watchChanges(designForm_);
+    showCaption();
+}
+
+bool DesignCases::hasUnsavedChanges() const { return entries() != saved_; }
+
+std::optional<std::string> DesignCases::name() const {
+    if (!file_) return std::nullopt;
+    return cases::caseName(utf8(*file_));
+}
+
+void DesignCases::newCase() {
+    if (!savedOrDropped()) return;
+    restore({});
+    file_.reset();
+    saved_ = entries();
+    showCaption();
+}
+
+void DesignCases::openChosen() {
+    if (!savedOrDropped()) return;
+    if (const std::optional<QString> file = services_.files.fileToOpen(designForm_)) read(*file);
+}
+
+void DesignCases::open(const QString& path) {
+    if (savedOrDropped()) read(path);
+}
+
+bool DesignCases::save() { return file_ ? saveTo(*file_) : saveAs(); }
+
+bool DesignCases::saveAs() {
+    const std::optional<QString> file =
+        services_.files.fileToSave(designForm_, file_.value_or(QString()));
+    return file && saveTo(*file);
+}
+
+bool DesignCases::saveTo(const QString& path) {
+    const std::vector<cases::Entry> held = entries();
+    if (const std::optional<QString> failure = calcform::saveFile(path, cases::writeCase(held))) {
+        tell("Расчет не сохранен: «" + utf8(path) + "»: " + utf8(*failure));
+        return false;
+    }
+    file_ = absolute(path);
+    saved_ = held;
+    recent_.remember(platform::recentCasePath(path));
+    showCaption();
+    return true;
+}
+
+bool DesignCases::mayEnd() { return !file_ || savedOrDropped(); }
+
+void DesignCases::calculationFormCreated(QWidget& calculationForm) {
+    if (!pendingCalculation_.empty()) restoreCalculationForm();
+    watchChanges(calculationForm);
+    showCaption();
+}
+
+// The question before a case is left: true when the user saved it or let its
+// changes go, false when the user cancelled or saving failed.
+bool DesignCases::savedOrDropped() {
+    if (!hasUnsavedChanges()) return true;
+    switch (messages_.ask(QStringLiteral("сообщение"), QStringLiteral("Сохранить изменения?"),
+                          platform::Choice::SaveDontSaveCancel)) {
+        case platform::Answer::Save:
+            return save();
+        case platform::Answer::DontSave:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The case is read whole before anything changes, so a file that fails
+// leaves both forms as they were.
+void DesignCases::read(const QString& path) {
+    const std::string shown = utf8(path);
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        tell("Расчет не открыт: «" + shown + "»: " + utf8(openFailure(QFileInfo(path))));
+        recent_.forget(platform::recentCasePath(path));
+        return;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(cases::maxCaseSize) + 1);
+    const cases::ReadOutcome outcome =
+        file.error() != QFileDevice::NoError
+            ? cases::ReadOutcome(cases::ReadFailure{cases::ReadError::CannotRead, 0, {}})
+            : cases::readCase(std::string_view(bytes.constData(), bytes.size()),
+                              cases::tarvikCaseFields());
+    if (const auto* failure = std::get_if<cases::ReadFailure>(&outcome)) {
+        tell(cases::readFailureText(*failure, shown));
+        recent_.forget(platform::recentCasePath(path));
+        return;
+    }
+    const cases::Case& opened = std::get<cases::Case>(outcome);
+    restore(opened.entries);
+    file_ = absolute(path);
+    saved_ = entries();
+    recent_.remember(platform::recentCasePath(path));
+    showCaption();
+    if (!opened.missing.empty()) tell(cases::missingFieldsText(opened.missing, shown));
+}
+
+// Both forms take the given entries, and the initial values where the case
+// holds none, without running a selection handler; what the options show
+// then follows their states. The calculation form's results are cleared.
+void DesignCases::restore(const std::vector<cases::Entry>& given) {
+    applyQuietly(forms_, cases::restoringWrites(overlaid(
+                             initialDesign_, cases::entriesOfForm(given, kDesignFormName))));
+    forms_.apply(design::optionDisplays(forms_));
+    pendingCalculation_ = cases::entriesOfForm(given, kCalculationFormName);
+    if (forms_.form(kCalculationForm) != nullptr) restoreCalculationForm();
+    if (restored_) restored_();
+}
+
+void DesignCases::restoreCalculationForm() {
+    fields::MapReader loaded;
+    putLoadedCalculationForm(loaded, forms_);
+    putEntries(loaded, pendingCalculation_);
+    pendingCalculation_.clear();
+    const CaseView view(forms_, &loaded);
+    applyQuietly(forms_, cases::restoringWrites(
+                             cases::entriesOfForm(cases::caseEntries(view), kCalculationFormName)));
+    forms_.apply(clearedResults());
+    if (restored_) restored_();
+}
+
+std::vector<cases::Entry> DesignCases::entries() const {
+    if (forms_.form(kCalculationForm) != nullptr) return cases::caseEntries(forms_);
+    fields::MapReader standIn;
+    putLoadedCalculationForm(standIn, forms_);
+    putEntries(standIn, pendingCalculation_);
+    return cases::caseEntries(CaseView(forms_, &standIn));
+}
+
+// Every control of the case tells its changes: a text typed or set, an
+// option or row selected, and a pick, after whose handler a summary caption
+// may have changed.
+void DesignCases::watchChanges(QWidget& form) {
+    const auto changed = [this] { showCaption(); };
+    for (const cases::Field& field : cases::tarvikCaseFields()) {
+        std::vector<std::string> controls = field.options;
+        if (controls.empty()) controls.push_back(field.key);
+        for (const std::string& name : controls) {
+            QWidget* control = forms_.control(name);
+            if (control == nullptr || control->window() != &form) continue;
+            if (auto* edit = qobject_cast<QLineEdit*>(control))
+                QObject::connect(edit, &QLineEdit::textChanged, &form, changed);
+            if (auto* combo = qobject_cast<QComboBox*>(control))
+                QObject::connect(combo, &QComboBox::currentTextChanged, &form, changed);
+            if (auto* combo = qobject_cast<formkit::ComboBox*>(control))
+                QObject::connect(combo, &formkit::ComboBox::picked, &form, changed);
+            if (auto* list = qobject_cast<formkit::ListBox*>(control)) {
+                QObject::connect(list, &QListWidget::itemSelectionChanged, &form, changed);
+                QObject::connect(list, &formkit::ListBox::picked, &form, changed);
+            }
+            if (auto* option = qobject_cast<QAbstractButton*>(control))
+                QObject::connect(option, &QAbstractButton::toggled, &form, changed);
+        }
+    }
+}
+
+void DesignCases::showCaption() {
+    designForm_.setWindowTitle(
+        QString::fromStdString(cases::windowCaption(name(), hasUnsavedChanges())));
+}
+
+void DesignCases::tell(const std::string& text) {
+    messages_.show(QStringLiteral("сообщение"), QString::fromStdString(text),
+                   platform::MessageIcon::Information);
+}
+
+}  // namespace tarvik
