@@ -11,13 +11,11 @@
 #include "feedback/field_feedback.h"
 #include "formkit/menu_bar.h"
 #include "pdfreport/forms_pdf.h"
-#include "pdfreport/report_menu.h"
 #include "platform/case_files.h"
 #include "platform/services.h"
 #include "platform/window.h"
-#include "spantable/window/open_table.h"
+#include "tarvik/calculation_extras.h"
 #include "tarvik/file_menu.h"
-#include "tarvik/table_in_report.h"
 
 namespace tarvik {
 
@@ -74,9 +72,13 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
-        spantable::openTableOn(*calcform::tableMenuItem(*calculationForm_), *calculationForm_,
-                               forms_, services_);
-        addReportMenu(*calculationForm_);
+        addSpanTableToReport_ = addCalculationExtras(
+            *calcform::tableMenuItem(*calculationForm_), addReportMenu(*calculationForm_),
+            *calculationForm_, forms_, services_,
+            [this]() -> std::optional<pdfreport::ReportDocument> {
+                if (!confirmReport()) return std::nullopt;
+                return reportDocument();
+            });
         feedback_->watch(*calculationForm_);
         QObject::connect(calculationForm_.get(), &calcform::CalculationForm::calculated,
                          feedback_.get(), &feedback::FieldFeedback::computed);
@@ -99,7 +101,8 @@ pdfreport::ReportDocument TarvikProgram::reportDocument() {
     pdfreport::ReportDocument document = pdfreport::reportDocument(forms_);
     if (const std::optional<std::string> name = cases_->name())
         document.caseName = QString::fromStdString(*name);
-    if (calculationForm_) addCurrentSpanTable(document, *calculationForm_, forms_);
+    if (calculationForm_ && addSpanTableToReport_)
+        addSpanTableToReport_(document, *calculationForm_, forms_);
     return document;
 }
 
@@ -107,15 +110,11 @@ void TarvikProgram::exitProgram() {
     if (cases_->mayEnd()) services_.exit();
 }
 
-// The calculation form's menu "Отчет": the report as a PDF document and on paper.
-void TarvikProgram::addReportMenu(QWidget& calculationForm) {
+// The calculation form's menu "Отчет", for the report as a PDF document and on paper.
+QMenu& TarvikProgram::addReportMenu(QWidget& calculationForm) {
     QMenu* menu = formkit::attachMenuBar(calculationForm).addMenu(QStringLiteral("Отчет"));
     menu->setObjectName(QStringLiteral("mnuReport"));
-    pdfreport::addReportActions(*menu, calculationForm, services_,
-                                [this]() -> std::optional<pdfreport::ReportDocument> {
-                                    if (!confirmReport()) return std::nullopt;
-                                    return reportDocument();
-                                });
+    return *menu;
 }
 
 bool TarvikProgram::confirmReport() {

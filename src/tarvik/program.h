@@ -5,9 +5,11 @@
 
 #include "formkit/access.h"
 #include "platform/services.h"
+#include "tarvik/calculation_extras.h"
 #include "tarvik/design_cases.h"
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace pdfreport {
@@ -66,7 +68,7 @@ private:
     // Creates the calculation form on first use, beside the design-data form,
     // and shows it without blocking the design-data form.
     void showCalculationForm();
-    void addReportMenu(QWidget& calculationForm);
+    static QMenu& addReportMenu(QWidget& calculationForm);
     // "выход" of the design-data form and "Выход" of its menu: the question
     // about unsaved changes first.
     void exitProgram();
@@ -81,6 +83,8 @@ private:
     std::unique_ptr<DesignCases> cases_;
     QList<QAction*> fileShortcuts_;
     std::unique_ptr<calcform::CalculationForm> calculationForm_;
+    // From the calculation form's extras; nullptr without them.
+    AddSpanTableToReport addSpanTableToReport_ = nullptr;
     // How often a successful "вычислить" has shown the calculation form.
     int calculationFormShows_ = 0;
 };

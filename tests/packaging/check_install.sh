@@ -52,6 +52,9 @@ check_files() {
     [ -f "$folder/$page" ] || fail "no help file $folder/$page"
   done
   [ -f "$prefix/$data_dir/doc/tarvik/README.md" ] || fail "no README in $data_dir/doc/tarvik"
+  if built tarvik; then
+    [ -f "$folder/extras/libtarvik_extras.so" ] || fail "no $folder/extras/libtarvik_extras.so"
+  fi
 }
 
 check_desktop_entries() {

@@ -1,0 +1,19 @@
+#include "tarvik/calculation_extras.h"
+
+#include <QMenu>
+
+#include "spantable/window/open_table.h"
+#include "tarvik/table_in_report.h"
+
+namespace tarvik {
+
+AddSpanTableToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
+                                          QWidget& calculationForm, formkit::Forms& forms,
+                                          platform::Services& services,
+                                          pdfreport::DocumentSource document) {
+    spantable::openTableOn(tableItem, calculationForm, forms, services);
+    pdfreport::addReportActions(reportMenu, calculationForm, services, std::move(document));
+    return &addCurrentSpanTable;
+}
+
+}  // namespace tarvik
