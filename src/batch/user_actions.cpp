@@ -124,6 +124,9 @@ void perform(const Action& action, Host& host) {
         case Verb::Answer:  // taken by the question before it
         case Verb::Pdf:     // a file, written by the runner
         case Verb::Export:  // a file, written by the host
+        case Verb::Save:    // design cases, kept by the host
+        case Verb::Open:
+        case Verb::New:
             break;
     }
 }
