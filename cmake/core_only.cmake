@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The libraries without Qt and their unit tests, built alone: the Windows
 # cross-build (scripts/test-windows.sh), where no Qt is at hand. The modules
 # keep one build description for both builds: Qt's targets are stood in for

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-build for 64-bit Windows with Debian's MinGW-w64 (the POSIX thread
 # model, which std::thread and GoogleTest need). The programs link statically,
 # so that they start under Wine or on Windows without the compiler's DLLs.

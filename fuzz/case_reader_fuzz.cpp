@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the design-case reader: any bytes are read without a crash,
 // and a case that reads is written and read back to the same entries.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToCurrency and TextToDouble on any text: each either converts or throws
 // the conversion failure (or, for a number beyond its range, the range
 // failure), and what they return reads back.

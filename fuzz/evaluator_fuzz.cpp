@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator on any text: it answers with a value or a failure
 // and never crashes, hangs or reads out of bounds.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch script reader and its line parser on any bytes: each line is an
 // action, nothing, or a refusal whose error line shows no control character.
 #include <QBuffer>

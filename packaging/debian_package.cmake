@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of both programs: `cpack -G DEB` in the build folder
 # (scripts/package.sh configures for the prefix /usr and runs it).
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed layout, shared by the install rules and their test.
 #
 # Each program looks for Numrik and for the help pages in the folder of its own

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows package: `cpack -G ZIP` (or `cmake --workflow --preset
 # windows-msvc`) in a build folder of a Windows preset of CMakePresets.json.
 # One folder holds both programs, the Qt libraries and plug-ins that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Tarvik and Numrik (build-package/tarvik_*.deb)
 # for the prefix /usr and lists what it holds.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes help/images/form2.png and docs/marks.png from the real Tarvik on a virtual X
 # screen: the calculation form after the design data of an example are typed in and the
 # four steps computed, then the same form with its marks after a letter is typed into the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the pictures docs/form1.png, docs/form2.png and docs/table.png from the
 # real Tarvik on a virtual X screen: the design-data form with the design data
 # of an example typed in, then the calculation form after "вычислить" is pressed

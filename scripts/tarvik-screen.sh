@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the screenshot scripts: the real Tarvik on a virtual X screen under
 # openbox, its windows found by their captions, and clicks at places given in a
 # form's client area, below its menu bar.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the libraries without Qt and their unit tests for 64-bit Windows
 # with MinGW-w64 and runs every test program under Wine (build-windows/).
 # Installs what is missing first.

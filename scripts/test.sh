@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test twice: in a
 # normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 # then replays the fuzz corpora and fuzzes a fixed number of runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numrik-batch: runs a script against Numrik's real window, headless.
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numrik: the expression calculator, one window.
 #include <QApplication>
 #include <QCoreApplication>

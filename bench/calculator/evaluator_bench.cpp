@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting and evaluating typical expressions, conversion included.
 #include <benchmark/benchmark.h>
 

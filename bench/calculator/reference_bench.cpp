@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same expressions in a general-purpose parser, for comparison: set and evaluate.
 #include <benchmark/benchmark.h>
 #include <muParser.h>

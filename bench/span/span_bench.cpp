@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four span calculations on the typical design: from field texts to field texts, and on
 // the typed design; beside them the floor, the chain's own powers and roundings alone.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span table over 10 000 curve radii, 200 m to 10 199 m in steps of 1 m,
 // on the field texts of the typical design.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bare_window WIDTH HEIGHT: a Qt Widgets window of that client size with one
 // line of text, the yardstick of the programs' start-up. The one label makes
 // it load the fonts every real window needs, so what the programs hold and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // map_timer PROGRAM [ARGUMENT...]: starts the program on the X display and
 // prints, once its first window is mapped (its frame, under a window manager),
 //   MILLISECONDS RSS_KIB WIDTH HEIGHT

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Tarvik and Numrik against a bare Qt Widgets window of the same
 # size showing one line of text, side by side in one run on a virtual X screen
 # (Xvfb, 1280x1024) with a window manager (openbox): the time until the window

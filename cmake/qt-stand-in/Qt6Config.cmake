@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Found as Qt6 in a build of the core alone (TARVIK_CORE_ONLY, see
 # ../core_only.cmake): empty targets under Qt's names and a resource command
 # that adds nothing, so that the modules holding a plain library beside a Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calcform/calculation_menu.h"
 
 #include <QMenu>

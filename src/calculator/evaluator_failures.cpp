@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/evaluator_failures.h"
 
 #include "numeric/failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner that every step of the evaluator shares.
 #include "calculator/expression_evaluator.h"
 

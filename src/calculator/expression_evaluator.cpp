@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The public operations and the evaluation of the postfix text.
 #include "calculator/expression_evaluator.h"
 

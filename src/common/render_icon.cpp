@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render_icon SVG FOLDER SIZE...: draws the scalable program icon at each size,
 // exactly as Qt's SVG icon engine would draw it, into FOLDER/SIZE: the bare
 // pixels, premultiplied ARGB32 in the machine's order. The programs embed these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/form1_layout.h"
 
 #include "fields/field_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Double arithmetic that never lets an infinity or a NaN out: each operation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/recent_cases_settings.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation form's four buttons as adapters over the typed core: read the
 // texts each step needs into values (the first field that is no number stops
 // the step), run the step, write the results' texts.

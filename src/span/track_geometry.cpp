@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "span/track_geometry.h"
 
 #include "numeric/checked.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library of the calculation form's extras that the desktop program opens
 // on first use: one entry with C linkage, found by its name.
 #include <QtGlobal>

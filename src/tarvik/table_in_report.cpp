@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tarvik/table_in_report.h"
 
 #include "spantable/window/open_table.h"

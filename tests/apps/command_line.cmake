@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_policy(VERSION 3.25)
 # A program's answers to --help, --version and an unknown option. The platform
 # is one that cannot start, so a window that opened would abort the program.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_policy(VERSION 3.25)
 # Runs a batch program on one script and compares what it prints with the
 # expected files beside the script:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -D PROGRAM=... -D READELF=... -D UNWANTED="Charts;PrintSupport" -P start_libraries.cmake
 # The program's start loads none of the Qt libraries that only a window opened
 # later needs: the executable does not name them among the libraries it needs.

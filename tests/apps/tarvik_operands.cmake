@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_policy(VERSION 3.25)
 # Tarvik's one operand, the case to open at start: two files and an argument
 # beginning with "-" are refused with the usage before any window opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fake program as a batch tool, for the tests of the command line.
 #include "batch/batch.h"
 #include "fake_host.h"

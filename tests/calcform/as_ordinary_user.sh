@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as an ordinary user: as root, as the user nobody, since
 # permission bits do not stop root; otherwise as it is. Exits with 77 (skip)
 # when the user nobody cannot reach the program.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The output expected of examples/typical-road.tarvik, derived without the program.
 
 The design data come from the catalogue tables (wind speed 31 m/s for k 1,25 in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_policy(VERSION 3.25)
 # Runs tarvik-batch on an example script with a fresh program folder and
 # compares its standard output with the expected file, in which @DIR@ stands

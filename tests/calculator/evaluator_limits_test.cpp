@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result stack, deep nesting and very long expressions: refused or evaluated, never a crash.
 #include <gtest/gtest.h>
 

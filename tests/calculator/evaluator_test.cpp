@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Postfix texts and values of single expressions, with and without failures.
 #include <gtest/gtest.h>
 

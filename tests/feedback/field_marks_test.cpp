@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks at the fields, driven by real key presses into the real widgets of both forms:
 // each set and cleared at the moment it must be, none of them touching a colour, a text, a
 // tooltip, a message or a report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks of a field's text: a text that is no number, a value outside its plausible
 // range, an allowed deflection not larger than the zigzags. Expected texts by hand.
 #include "feedback/input_checks.h"

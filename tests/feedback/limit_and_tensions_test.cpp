@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warning beside the recommendation, and the tensions of the other choice.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which results still match the data they were computed from.
 #include "feedback/result_freshness.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Expected values of CurrencyToDouble, derived with exact rationals.
 
 Python's int / int is the correctly rounded (half to even) quotient, so

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens each help page in headless Chromium and fails when one of its images or
 style sheets did not load or one of its in-page links has no target.
 

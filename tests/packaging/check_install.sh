@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary prefix and checks the installed layout:
 # the programs in their program folder with links in the binary folder, the
 # help pages beside them, the menu entries and icons; then that the installed

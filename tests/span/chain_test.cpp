@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed span core on values. The expected values are those of derive_expected.py in
 // this folder (sections "preliminary, then with the messenger" and "ice loads, then the
 // check"), the same that the field-text tests expect.

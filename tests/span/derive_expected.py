@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Expected texts of span_test.cpp, derived without the code under test.
 
 Not run by the tests: run it by hand (python3 derive_expected.py) and paste what it

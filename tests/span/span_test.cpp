@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span calculations from field texts to field texts. Every expected text below
 // comes from derive_expected.py in this folder, an independent step-by-step
 // emulation of the field arithmetic; the comment above each table names the

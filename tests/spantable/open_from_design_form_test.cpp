@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span table opened for the design-data form's menu: first what
 // "вычислить" does, then the table as the calculation form's menu opens it.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "spantable/read_snapshot.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report as PDF holds the span table and its chart after the report's
 // lines while the table was computed from the data as they stand.
 #include <QLineEdit>

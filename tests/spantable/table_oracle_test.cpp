@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every cell of the span table against the real forms: the profile selected,
 // the radius and the speed typed, the matching deflection row picked and the
 // calculation form's four buttons pressed.

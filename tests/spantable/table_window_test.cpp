@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span table window: opening it from the calculation form's menu, the
 // lists, the chart and the exports.
 #include "spantable/window/table_window.h"

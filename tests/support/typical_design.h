@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The typical design of the span tests and benchmarks: an МФ-100 contact wire

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a virtual X screen of its own (Xvfb) under Debian's
 # openbox with its default configuration. Usage: under_openbox.sh WIDTHxHEIGHT
 # PROGRAM [ARGUMENTS]. Exits with 77 (skipped) where Xvfb, openbox or one of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers that build, clear and calculate the expression.
 #include <QKeyEvent>
 #include <QLineEdit>

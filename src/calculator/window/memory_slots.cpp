@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six memory slots: store the result box's text, recall it into the
 // expression, clear them all.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Files that are no case Tarvik can open, and one case without most of its fields.
 file(WRITE ${DIR}/notes.tvk "Shopping list\nmilk\n")
 file(WRITE ${DIR}/newer.tvk "Tarvik design case 2\nForm1.V = \"31\"\n")

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the reference reports for the report writer's tests.
 
 Each case is written as two files: NAME.fields, the field texts and selected

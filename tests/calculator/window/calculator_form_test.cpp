@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window driven through its real widgets.
 #include "calculator/window/calculator_form.h"
 

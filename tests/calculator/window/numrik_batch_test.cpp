@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numrik-batch as a program: scripts on its standard input, its output compared line by line.
 #include <QProcess>
 #include <QProcessEnvironment>
