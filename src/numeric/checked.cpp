@@ -28,25 +28,9 @@ double unary(double (*function)(double), double x, const char* operation) {
 
 }  // namespace
 
-double Finite(double value, const char* operation) {
-    if (std::isnan(value)) fail(ArithmeticError::InvalidOperation, operation);
-    if (std::isinf(value)) fail(ArithmeticError::Overflow, operation);
-    return value;
-}
-
-double Add(double a, double b) {
-    constexpr const char* kOperation = "сложение";
-    return Finite(Finite(a, kOperation) + Finite(b, kOperation), kOperation);
-}
-
-double Subtract(double a, double b) {
-    constexpr const char* kOperation = "вычитание";
-    return Finite(Finite(a, kOperation) - Finite(b, kOperation), kOperation);
-}
-
-double Multiply(double a, double b) {
-    constexpr const char* kOperation = "умножение";
-    return Finite(Finite(a, kOperation) * Finite(b, kOperation), kOperation);
+void failNotFinite(double value, const char* operation) {
+    fail(std::isnan(value) ? ArithmeticError::InvalidOperation : ArithmeticError::Overflow,
+         operation);
 }
 
 double Divide(double a, double b) {

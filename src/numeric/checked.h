@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
+
 // Double arithmetic that never lets an infinity or a NaN out: each operation
 // returns a finite double or throws Failure(Arithmetic) naming the operation
 // ("деление", "логарифм", ...). An infinite argument throws Overflow and a NaN
 // argument InvalidOperation, so a failure is reported where it first appears.
 namespace numeric {
+
+// Throws Overflow (infinite) or InvalidOperation (NaN) unless value is finite.
+double Finite(double value, const char* operation);
 
 double Add(double a, double b);
 double Subtract(double a, double b);
@@ -26,7 +31,29 @@ double Cosine(double x);
 double Tangent(double x);
 double Arctangent(double x);
 
-// Throws Overflow (infinite) or InvalidOperation (NaN) unless value is finite.
-double Finite(double value, const char* operation);
+// The span chain runs these a few hundred times per design, so the test for a
+// finite value is inline and only the failure is a call.
+[[noreturn]] void failNotFinite(double value, const char* operation);
+
+inline double Finite(double value, const char* operation) {
+    if (!std::isfinite(value)) [[unlikely]]
+        failNotFinite(value, operation);
+    return value;
+}
+
+inline double Add(double a, double b) {
+    constexpr const char* kOperation = "сложение";
+    return Finite(Finite(a, kOperation) + Finite(b, kOperation), kOperation);
+}
+
+inline double Subtract(double a, double b) {
+    constexpr const char* kOperation = "вычитание";
+    return Finite(Finite(a, kOperation) - Finite(b, kOperation), kOperation);
+}
+
+inline double Multiply(double a, double b) {
+    constexpr const char* kOperation = "умножение";
+    return Finite(Finite(a, kOperation) * Finite(b, kOperation), kOperation);
+}
 
 }  // namespace numeric

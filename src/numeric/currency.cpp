@@ -51,10 +51,23 @@ bool multiplyOverflows(std::int64_t a, std::int64_t b, std::int64_t& result) {
     return false;
 }
 
-// value / 10 000 rounded half to even, by long division in 32-bit digits: each
-// remainder is below 10 000, so remainder·2^32 + next digit fits 64 bits.
+// q rounded half to even, given the remainder r of the division by 10 000.
+wide::Product roundedHalfEven(wide::Product q, std::uint64_t remainder) {
+    constexpr std::uint64_t divisor = Currency::kScale;
+    const std::uint64_t twice = 2 * remainder;
+    if (twice > divisor || (twice == divisor && (q.low & 1) != 0)) {
+        if (++q.low == 0) ++q.high;
+    }
+    return q;
+}
+
+// value / 10 000 rounded half to even. A value below 2^64 (every product of
+// the values a design has) divides at once; a larger one by long division in
+// 32-bit digits: each remainder is below 10 000, so remainder·2^32 + next digit
+// fits 64 bits.
 wide::Product divideByScaleHalfEven(wide::Product value) {
     constexpr std::uint64_t divisor = Currency::kScale;
+    if (value.high == 0) return roundedHalfEven({0, value.low / divisor}, value.low % divisor);
     constexpr std::uint64_t digitMask = 0xFFFF'FFFF;
     const std::uint64_t digits[] = {value.high >> 32, value.high & digitMask, value.low >> 32,
                                     value.low & digitMask};
@@ -65,12 +78,8 @@ wide::Product divideByScaleHalfEven(wide::Product value) {
         quotient[i] = part / divisor;
         remainder = part % divisor;
     }
-    wide::Product result{(quotient[0] << 32) | quotient[1], (quotient[2] << 32) | quotient[3]};
-    const std::uint64_t twice = 2 * remainder;
-    if (twice > divisor || (twice == divisor && (result.low & 1) != 0)) {
-        if (++result.low == 0) ++result.high;
-    }
-    return result;
+    return roundedHalfEven({(quotient[0] << 32) | quotient[1], (quotient[2] << 32) | quotient[3]},
+                           remainder);
 }
 
 }  // namespace
