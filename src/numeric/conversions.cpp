@@ -308,34 +308,24 @@ std::string DoubleToText(double value) {
 
 std::string IntegerToText(std::int64_t value) { return std::to_string(value); }
 
-Currency DoubleToCurrency(double value) {
+namespace detail {
+
+void ThrowDoubleToCurrency(double scaled) {
     constexpr const char* kOperation = "округление до четырёх знаков";
-    const double scaled = value * static_cast<double>(Currency::kScale);
     if (std::isnan(scaled))
         throw Failure::arithmetic(ArithmeticError::InvalidOperation, kOperation);
-    // Both limits are powers of two and exact in double; every double below 2^63 at this
-    // magnitude is an integer already, so the rounding below cannot reach 2^63.
-    constexpr double kLimit = 0x1p63;
-    if (!(scaled >= -kLimit && scaled < kLimit)) {
-        throw Failure::arithmetic(ArithmeticError::CurrencyRange, kOperation);
-    }
-    // nearbyint rounds half to even under the default rounding mode, which nothing changes.
-    return Currency::fromRaw(static_cast<std::int64_t>(std::nearbyint(scaled)));
+    throw Failure::arithmetic(ArithmeticError::CurrencyRange, kOperation);
 }
 
-double CurrencyToDouble(Currency value) noexcept {
+// The quotient is at least 2^39 here, so its whole part w has 40 to 50 bits, and the
+// nearest double is a count of units of 2^-shift, shift = 53 − (bits of w), between 3
+// and 13: n = w·2^shift + the fraction's share, rounded half to even from the remainder.
+// n has 53 bits, exact in double. (Converting the stored integer first would round twice.)
+double CurrencyToDoubleBeyond2To53(Currency value) noexcept {
     constexpr auto kScale = static_cast<std::uint64_t>(Currency::kScale);
     constexpr int kDoubleBits = std::numeric_limits<double>::digits;  // 53
-    constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << kDoubleBits;
     const std::int64_t raw = value.raw();
     const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : raw;
-    // Up to 2^53 the integer is exact in double and the division rounds once, correctly.
-    if (magnitude <= kExactInDouble) return static_cast<double>(raw) / static_cast<double>(kScale);
-
-    // Beyond, the conversion would round first. The quotient is at least 2^39 here, so its
-    // whole part w has 40 to 50 bits, and the nearest double is a count of units of
-    // 2^-shift, shift = 53 − (bits of w), between 3 and 13: n = w·2^shift + the fraction's
-    // share, rounded half to even from the remainder. n has 53 bits, exact in double.
     const std::uint64_t whole = magnitude / kScale;
     const std::uint64_t fraction = magnitude % kScale;
     const int shift = kDoubleBits - std::bit_width(whole);
@@ -346,5 +336,7 @@ double CurrencyToDouble(Currency value) noexcept {
     const double quotient = std::ldexp(static_cast<double>(units), -shift);
     return raw < 0 ? -quotient : quotient;
 }
+
+}  // namespace detail
 
 }  // namespace numeric

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,11 +47,38 @@ std::string IntegerToText(std::int64_t value);
 // value × 10 000 in double, rounded half to even. Throws Arithmetic:
 // CurrencyRange when that lies outside the range (infinities included),
 // InvalidOperation for a NaN.
-Currency DoubleToCurrency(double value);
+inline Currency DoubleToCurrency(double value);
 
 // The double nearest to the stored integer divided by 10 000, the exact
 // quotient rounded once, half to even (neither a multiplication by 0,0001 nor
 // a conversion of a stored integer beyond 2^53 to double, which round first).
-double CurrencyToDouble(Currency value) noexcept;
+inline double CurrencyToDouble(Currency value) noexcept;
+
+// The part of each conversion that a design's values never reach, out of line
+// so that the common case above inlines.
+namespace detail {
+[[noreturn]] void ThrowDoubleToCurrency(double scaled);
+double CurrencyToDoubleBeyond2To53(Currency value) noexcept;
+}  // namespace detail
+
+inline Currency DoubleToCurrency(double value) {
+    const double scaled = value * static_cast<double>(Currency::kScale);
+    // Both limits are powers of two and exact in double; every double below 2^63 at this
+    // magnitude is an integer already, so the rounding below cannot reach 2^63. A NaN
+    // fails the comparison too.
+    constexpr double kLimit = 0x1p63;
+    if (!(scaled >= -kLimit && scaled < kLimit)) detail::ThrowDoubleToCurrency(scaled);
+    // nearbyint rounds half to even under the default rounding mode, which nothing changes.
+    return Currency::fromRaw(static_cast<std::int64_t>(std::nearbyint(scaled)));
+}
+
+inline double CurrencyToDouble(Currency value) noexcept {
+    constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+    const std::int64_t raw = value.raw();
+    // Up to 2^53 the integer is exact in double and the division rounds once, correctly.
+    if (raw >= -kExactInDouble && raw <= kExactInDouble)
+        return static_cast<double>(raw) / static_cast<double>(Currency::kScale);
+    return detail::CurrencyToDoubleBeyond2To53(value);
+}
 
 }  // namespace numeric

@@ -67,7 +67,7 @@ wide::Product roundedHalfEven(wide::Product q, std::uint64_t remainder) {
 // fits 64 bits.
 wide::Product divideByScaleHalfEven(wide::Product value) {
     constexpr std::uint64_t divisor = Currency::kScale;
-    if (value.high == 0) return roundedHalfEven({0, value.low / divisor}, value.low % divisor);
+    if (value.high == 0) return {0, detail::dividedByScaleHalfEven(value.low)};
     constexpr std::uint64_t digitMask = 0xFFFF'FFFF;
     const std::uint64_t digits[] = {value.high >> 32, value.high & digitMask, value.low >> 32,
                                     value.low & digitMask};
@@ -108,12 +108,12 @@ Currency operator-(Currency a) {
     return Currency::fromRaw(raw);
 }
 
-Currency operator*(Currency a, Currency b) {
+Currency detail::multiplyWide(Currency a, Currency b) {
     // Rounding half to even is symmetric, so the magnitude is rounded and the
     // sign put back afterwards.
-    const bool negative = (a.raw_ < 0) != (b.raw_ < 0);
+    const bool negative = (a.raw() < 0) != (b.raw() < 0);
     const wide::Product product =
-        divideByScaleHalfEven(wide::multiply(magnitude(a.raw_), magnitude(b.raw_)));
+        divideByScaleHalfEven(wide::multiply(magnitude(a.raw()), magnitude(b.raw())));
     const std::uint64_t limit = negative ? magnitude(kMin) : static_cast<std::uint64_t>(kMax);
     if (product.high != 0 || product.low > limit) outOfRange("умножение");
     return Currency::fromRaw(static_cast<std::int64_t>(negative ? 0 - product.low : product.low));

@@ -30,9 +30,6 @@ public:
     friend Currency operator+(Currency a, Currency b);
     friend Currency operator-(Currency a, Currency b);
     friend Currency operator-(Currency a);
-    // The product of the stored integers through 128 bits, divided by 10 000,
-    // rounded half to even.
-    friend Currency operator*(Currency a, Currency b);
     // The product with a whole number, exact.
     friend Currency operator*(Currency a, std::int64_t whole);
     friend Currency operator*(std::int64_t whole, Currency a);
@@ -40,6 +37,35 @@ public:
 private:
     std::int64_t raw_ = 0;
 };
+
+namespace detail {
+
+// value / 10 000 rounded half to even, for a value below 2^64.
+constexpr std::uint64_t dividedByScaleHalfEven(std::uint64_t value) noexcept {
+    constexpr auto divisor = static_cast<std::uint64_t>(Currency::kScale);
+    const std::uint64_t quotient = value / divisor;
+    const std::uint64_t twice = 2 * (value % divisor);
+    return twice > divisor || (twice == divisor && quotient % 2 != 0) ? quotient + 1 : quotient;
+}
+
+// The product of any two values, through 128 bits.
+Currency multiplyWide(Currency a, Currency b);
+
+}  // namespace detail
+
+// The product of the stored integers, divided by 10 000, rounded half to even.
+// Inline for magnitudes below 2^32, whose product fits 64 bits and whose
+// quotient cannot leave the range: every product a design has.
+inline Currency operator*(Currency a, Currency b) {
+    constexpr std::uint64_t kHalfWidth = std::uint64_t{1} << 32;
+    const std::int64_t x = a.raw(), y = b.raw();
+    const std::uint64_t mx = x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+    const std::uint64_t my = y < 0 ? 0 - static_cast<std::uint64_t>(y) : static_cast<std::uint64_t>(y);
+    if (mx >= kHalfWidth || my >= kHalfWidth) return detail::multiplyWide(a, b);
+    // Rounding half to even is symmetric, so the magnitude is rounded and the sign put back.
+    const auto rounded = static_cast<std::int64_t>(detail::dividedByScaleHalfEven(mx * my));
+    return Currency::fromRaw((x < 0) != (y < 0) ? -rounded : rounded);
+}
 
 // The exact product of two 64-bit magnitudes, in two 64-bit halves. Currency's
 // product goes through it because one of the compilers we build with has no
