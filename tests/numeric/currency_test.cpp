@@ -55,7 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
         ProductCase{"MinTimesOne", kMin, 10000, kMin},
         // (2^63 - 1) · 9999 = 9222449699651090329 · 10 000 + 4193: rounds down
         ProductCase{"MaxTimesNearlyOne", kMax, 9999, 9'222'449'699'651'090'329},
-        ProductCase{"Zero", kMax, 0, 0}),
+        ProductCase{"Zero", kMax, 0, 0},
+        // Magnitudes below 2^32 (a 64-bit product) and at it (a wide one), about the edge:
+        // (2^32 − 1)^2 = 18446744065119617025, /10 000 = 1844674406511961,7025: rounds up
+        ProductCase{"LargestNarrow", 4'294'967'295, 4'294'967'295, 1'844'674'406'511'962},
+        // (2^32 − 1) · 5000 = 21474836475000, /10 000 = 2147483647,5: a tie, up to even
+        ProductCase{"NarrowTie", 4'294'967'295, 5000, 2'147'483'648},
+        ProductCase{"NegativeNarrowTie", -4'294'967'295, 5000, -2'147'483'648},
+        // (2^32 − 1) · 2^32 = 18446744069414584320, /10 000 = 1844674406941458,432: down
+        ProductCase{"OneWide", 4'294'967'295, 4'294'967'296, 1'844'674'406'941'458},
+        // 2^64, /10 000 = 1844674407370955,1616: down
+        ProductCase{"SmallestWideBoth", 4'294'967'296, -4'294'967'296, -1'844'674'407'370'955}),
     [](const auto& info) { return std::string(info.param.name); });
 
 void expectRangeFailure(const std::function<Currency()>& operation) {
