@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,8 +19,18 @@ namespace fields {
 // in its node, so a lookup compares hashes before names and never hashes a stored name.
 struct NameHash {
     using is_transparent = void;
+    // Names differ in their first and last characters ("Form1.Text5", "Form2.Option12"):
+    // eight bytes of each end and the length, mixed by one multiplication, are cheaper
+    // than hashing every byte, and a collision would only cost a comparison.
     std::size_t operator()(std::string_view name) const {
-        return std::hash<std::string_view>{}(name);
+        constexpr std::size_t kWord = sizeof(std::uint64_t);
+        if (name.size() < kWord) return std::hash<std::string_view>{}(name);
+        std::uint64_t head = 0, tail = 0;
+        std::memcpy(&head, name.data(), kWord);
+        std::memcpy(&tail, name.data() + name.size() - kWord, kWord);
+        const std::uint64_t mixed = (head ^ (tail * 0x9E37'79B9'7F4A'7C15) ^ name.size()) *
+                                    0xBF58'476D'1CE4'E5B9;
+        return static_cast<std::size_t>(mixed ^ (mixed >> 31));
     }
 };
 
