@@ -45,7 +45,7 @@ struct ReportDocument;
 // line break inside a printed text or message prints as one blank, so that
 // every output line is one event. `print` of a table prints one line for the
 // header and one for each row, "NAME=CELL;CELL;…". A menu item is clicked by
-// its object name on its form ("Form2.mnuTable"); a button that opens a file
+// its object name on its form (Form2.mnuTable); a button that opens a file
 // dialog cannot be clicked.
 namespace batch {
 

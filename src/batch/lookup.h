@@ -20,7 +20,7 @@ QWidget& existingControl(const formkit::Forms& forms, const QString& name);
 // enabled. Throws Refusal otherwise.
 QWidget& usableControl(const formkit::Forms& forms, const QString& name);
 
-// The menu item of that object name on its form ("Form2.mnuTable"), if a user
+// The menu item of that object name on its form (Form2.mnuTable), if a user
 // could choose it now: on a shown window, visible and enabled. nullptr when the
 // form has no such item; throws Refusal when it has one that cannot be chosen.
 QAction* usableMenuItem(const formkit::Forms& forms, const QString& name);

@@ -98,6 +98,7 @@ inline constexpr ControlName kContactDragShown = "Form1.Option13";
 inline constexpr ControlName kMessengerDragShown = "Form1.Option14";
 // Buttons
 inline constexpr ControlName kDesktopCalculator = "Form1.Option15";  // "windows "
+inline constexpr ControlName kCalculateButton = "Form1.Command4";    // "вычислить"
 }  // namespace form1
 
 // The calculation form.

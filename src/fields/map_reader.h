@@ -19,7 +19,7 @@ namespace fields {
 // in its node, so a lookup compares hashes before names and never hashes a stored name.
 struct NameHash {
     using is_transparent = void;
-    // Names differ in their first and last characters ("Form1.Text5", "Form2.Option12"):
+    // Names differ in their first and last characters (Form1.Text5, Form2.Option12):
     // eight bytes of each end and the length, mixed by one multiplication, are cheaper
     // than hashing every byte, and a collision would only cost a comparison.
     std::size_t operator()(std::string_view name) const {

@@ -10,6 +10,7 @@
 #include "design/form1.h"
 #include "design/placement.h"
 #include "feedback/field_feedback.h"
+#include "fields/field_table.h"
 #include "formkit/menu_bar.h"
 #include "pdfreport/forms_pdf.h"
 #include "platform/case_files.h"
@@ -36,9 +37,6 @@ CaseServicesOfItsOwn& caseServicesOfItsOwn() {
     static CaseServicesOfItsOwn services;
     return services;
 }
-
-// "вычислить" of the design-data form, by its name inside the form.
-constexpr const char* kCalculateButton = "Command4";
 
 }  // namespace
 
@@ -94,7 +92,8 @@ void TarvikProgram::showCalculationForm() {
 
 void TarvikProgram::openSpanTable() {
     const int shownBefore = calculationFormShows_;
-    designForm_->findChild<QPushButton*>(QString::fromLatin1(kCalculateButton))->click();
+    designForm_->findChild<QPushButton*>(
+        QString::fromLatin1(fields::ownNameOf(fields::form1::kCalculateButton)))->click();
     if (calculationFormShows_ != shownBefore) calcform::tableMenuItem(*calculationForm_)->trigger();
 }
 
