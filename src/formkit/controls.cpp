@@ -19,6 +19,7 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent)
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
 }
 
 void ListBox::pick(int row) {
