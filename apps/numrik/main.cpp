@@ -6,6 +6,7 @@
 
 #include "calculator/window/calculator_form.h"
 #include "cli/command_line.h"
+#include "formkit/classic_look.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/shell.h"
@@ -23,10 +24,7 @@ int main(int argc, char** argv) {
     // Qt sees no argument: every argument is the program's own.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    // The classic geometry, as in Tarvik: captions on the frame lines, compact boxes. It
-    // also starts sooner: Fusion draws the frame from a picture, and reading it loads
-    // every image format plugin.
-    QApplication::setStyle(QStringLiteral("Windows"));
+    formkit::useClassicLook();
     platform::DesktopMessages messages;
     platform::DesktopShell shell;
     platform::Services services{messages, shell, [] { QCoreApplication::exit(0); },

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/command_line.h"
+#include "formkit/classic_look.h"
 #include "platform/case_files.h"
 #include "platform/messages.h"
 #include "platform/recent_cases_settings.h"
@@ -30,8 +31,7 @@ int main(int argc, char** argv) {
     // Qt sees no argument: every argument is the program's own.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    // The forms are drawn in the classic geometry: captions on the frame lines, compact boxes.
-    QApplication::setStyle(QStringLiteral("Windows"));
+    formkit::useClassicLook();
     platform::DesktopMessages messages;
     platform::DesktopShell shell;
     // "выход": the event loop ends and no further event of either form runs.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -56,6 +57,9 @@ public:
 private:
     QString defaultForm_;
     QList<QPointer<QWidget>> windows_;
+    // The controls found so far by qualified name: a search through every descendant of
+    // a window costs more than the rest of a read. A control deleted since is searched again.
+    mutable QHash<QString, QPointer<QWidget>> found_;
 };
 
 }  // namespace formkit

@@ -19,6 +19,7 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent)
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
 }
 
 void ListBox::pick(int row) {
@@ -81,6 +82,8 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // A typed text stays as typed: the items complete nothing ("1" stays "1", not "1,6").
+    setCompleter(nullptr);
     lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (std::exchange(listJustClosed_, false)) emit picked(index);

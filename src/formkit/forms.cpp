@@ -21,11 +21,14 @@ QWidget* Forms::form(const QString& name) const {
 // one of the default form.
 QWidget* Forms::control(std::string_view qualifiedName) const {
     const QString name = toQString(qualifiedName);
+    if (const auto hit = found_.constFind(name); hit != found_.cend() && *hit) return *hit;
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     const QString formName = dot < 0 ? defaultForm_ : name.left(dot);
     const QString controlName = dot < 0 ? name : name.mid(dot + 1);
     QWidget* window = formName.isEmpty() || controlName.isEmpty() ? nullptr : form(formName);
-    return window ? window->findChild<QWidget*>(controlName) : nullptr;
+    QWidget* control = window ? window->findChild<QWidget*>(controlName) : nullptr;
+    if (control) found_.insert(name, control);
+    return control;
 }
 
 std::string Forms::text(std::string_view control) const {

@@ -138,8 +138,8 @@ DesignCases::DesignCases(formkit::Forms& forms, platform::Messages& messages, Ca
       services_(services),
       designForm_(designForm),
       recent_(services.recentCases) {
-    initialDesign_ = cases::entriesOfForm(entries(), kDesignFormName);
     saved_ = entries();
+    initialDesign_ = cases::entriesOfForm(saved_, kDesignFormName);
     watchChanges(designForm_);
     showCaption();
 }

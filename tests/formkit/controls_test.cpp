@@ -39,6 +39,8 @@ private slots:
 
     void comboTypedTextRaisesNothing_data();
     void comboTypedTextRaisesNothing();
+    void comboKeepsTheTypedText_data();
+    void comboKeepsTheTypedText();
     void comboWheelChangesNothing();
     void comboPickedByMouseInTheList_data();
     void comboPickedByMouseInTheList();
@@ -370,6 +372,25 @@ void ControlsTest::comboTypedTextRaisesNothing() {
     QVERIFY(key == Qt::Key_Return || key == Qt::Key_Enter || !combo_->lineEdit()->hasFocus());
     QCOMPARE(combo_->currentText(), "3");
     QCOMPARE(picked.count(), 0);
+}
+
+// A typed text that begins an item stays as typed: "7" is not completed to the item "7 ".
+void ControlsTest::comboKeepsTheTypedText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::newRow("prefix, Tab") << "7" << int(Qt::Key_Tab);
+    QTest::newRow("prefix, Return") << "7" << int(Qt::Key_Return);
+    QTest::newRow("no item, Tab") << "7," << int(Qt::Key_Tab);
+}
+
+void ControlsTest::comboKeepsTheTypedText() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    activate();
+    typeIntoCombo(typed);
+    QCOMPARE(combo_->lineEdit()->selectedText(), QString());
+    QTest::keyClick(combo_->lineEdit(), Qt::Key(key));
+    QCOMPARE(combo_->currentText(), typed);
 }
 
 void ControlsTest::comboWheelChangesNothing() {
