@@ -2,6 +2,9 @@
 #include "formkit/controls.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -79,11 +82,25 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     return command;
 }
 
+namespace {
+
+// Held by a combo box's edit field only while the box takes it: an edit field that
+// brings a completer of its own gets none from the box, and then it drops this one.
+QCompleter& completerOfNone() {
+    static QPointer<QCompleter> none;
+    if (!none) none = new QCompleter(QCoreApplication::instance());
+    return *none;
+}
+
+}  // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
     // A typed text stays as typed: the items complete nothing ("1" stays "1", not "1,6").
-    setCompleter(nullptr);
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(&completerOfNone());
+    setLineEdit(edit);
+    edit->setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (std::exchange(listJustClosed_, false)) emit picked(index);
