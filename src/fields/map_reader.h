@@ -34,12 +34,30 @@ struct NameHash {
     }
 };
 
+// Whether two names are equal. Those of 8 to 16 bytes, as control names are, compare as
+// their first and last eight bytes, without the call of a byte-wise comparison.
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        constexpr std::size_t kWord = sizeof(std::uint64_t);
+        if (a.size() != b.size()) return false;
+        if (a.size() < kWord || a.size() > 2 * kWord) return a == b;
+        const auto word = [](std::string_view name, std::size_t at) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, name.data() + at, kWord);
+            return bytes;
+        };
+        const std::size_t last = a.size() - kWord;
+        return word(a, 0) == word(b, 0) && word(a, last) == word(b, last);
+    }
+};
+
 // A Reader over plain maps, for tests and benchmarks of the logic without forms.
 // A control that is not in the map reads as the empty text.
 class MapReader : public Reader {
 public:
-    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> texts;
-    std::unordered_set<std::string, NameHash, std::equal_to<>> selectedOptions;
+    std::unordered_map<std::string, std::string, NameHash, NameEqual> texts;
+    std::unordered_set<std::string, NameHash, NameEqual> selectedOptions;
 
     std::string text(std::string_view control) const override;
     bool selected(std::string_view control) const override;
