@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "numeric/conversions.h"
 #include "span/chain.h"
@@ -236,45 +237,42 @@ fields::Outcome preliminary(const fields::Reader& forms) {
         StepInputs in = read(kPreliminaryReads, forms);
         readOptions(forms, in.design);
         const PreliminaryResults results = preliminary(in.design);
-        return succeeded({
+        return succeeded(
             fields::setText(form2::kContactLoad, CurrencyToText(results.contactLoad)),
             fields::setText(form2::kSpanWithout, CurrencyToText(results.spanWithout)),
             fields::setText(form2::kWeightLoad, CurrencyToText(results.weightLoad)),
             fields::setText(form2::kMeanHeight, CurrencyToText(results.meanHeight)),
             fields::setText(form2::kMessengerLoad, CurrencyToText(results.messengerLoad)),
-            fields::setEnabled(form2::kWithMessengerButton, true),
-        });
+            fields::setEnabled(form2::kWithMessengerButton, true));
     });
 }
 
 fields::Outcome withMessenger(const fields::Reader& forms) {
-    const PreliminaryTexts texts = readPreliminaryTexts(forms);
+    PreliminaryTexts texts = readPreliminaryTexts(forms);
     if (std::ranges::any_of(texts, &std::string::empty)) return {{}, "не установленны значения"};
     return reportingFailure(forms, [&]() -> fields::Outcome {
         StepInputs in = read(kWithMessengerReads, forms, &texts);
         readOptions(forms, in.design);
         const WithMessengerResults results = withMessenger(in.design, in.preliminary);
-        return succeeded({
+        return succeeded(
             fields::setText(form2::kSpanWithoutShown,
-                            texts[static_cast<std::size_t>(Preliminary::SpanWithout)]),
+                            std::move(texts[static_cast<std::size_t>(Preliminary::SpanWithout)])),
             fields::setText(form2::kResultingLoad, CurrencyToText(results.resultingLoad)),
             fields::setText(form2::kEquivalentLoad, CurrencyToText(results.equivalentLoad)),
-            fields::setText(form2::kSpanWith, CurrencyToText(results.spanWith)),
-        });
+            fields::setText(form2::kSpanWith, CurrencyToText(results.spanWith)));
     });
 }
 
 fields::Outcome iceLoads(const fields::Reader& forms) {
     return reportingFailure(forms, [&]() -> fields::Outcome {
         const IceResults results = iceLoads(read(kIceReads, forms).design);
-        return succeeded({
+        return succeeded(
             fields::setText(form2::kMessengerIce, CurrencyToText(results.messengerIce)),
             fields::setText(form2::kContactIce, CurrencyToText(results.contactIce)),
             fields::setText(form2::kTotalIce, CurrencyToText(results.totalIce)),
             fields::setText(form2::kCoefficientA, CurrencyToText(results.a)),
             fields::setText(form2::kCoefficientB, CurrencyToText(results.b)),
-            fields::setEnabled(form2::kCheckButton, true),
-        });
+            fields::setEnabled(form2::kCheckButton, true));
     });
 }
 
@@ -283,8 +281,10 @@ fields::Outcome check(const fields::Reader& forms) {
         const StepInputs in = read(kCheckReads, forms);
         const Currency clearance = clearanceSpan(in.ice.a, in.ice.b);
         const std::string clearanceText = CurrencyToText(clearance);
-        fields::Outcome outcome =
-            succeeded({fields::setText(form2::kClearanceSpan, clearanceText)});
+        // Room for the recommendation too.
+        fields::Outcome outcome;
+        outcome.writes.reserve(2);
+        outcome.writes.push_back(fields::setText(form2::kClearanceSpan, clearanceText));
         try {
             const std::string withMessengerText = forms.text(form2::kSpanWith);
             const Currency withMessenger = currencyOf(withMessengerText, form2::kSpanWith);

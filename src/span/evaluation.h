@@ -45,9 +45,14 @@ auto computing(const char* operation, Step&& step) -> decltype(step()) {
 
 using fields::failureText;
 
-// A calculation that reached its end: its writes and no message.
-inline fields::Outcome succeeded(fields::Writes writes) {
-    return {std::move(writes), std::nullopt};
+// A calculation that reached its end: its writes, in order, and no message. The writes are
+// moved into place (a braced list of them would be copied, texts and names alike).
+template <typename... Write>
+fields::Outcome succeeded(Write&&... writes) {
+    fields::Outcome outcome;
+    outcome.writes.reserve(sizeof...(writes));
+    (outcome.writes.push_back(std::forward<Write>(writes)), ...);
+    return outcome;
 }
 
 // Runs a calculation; its first failure becomes an Outcome without writes.
