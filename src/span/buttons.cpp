@@ -237,13 +237,15 @@ fields::Outcome preliminary(const fields::Reader& forms) {
         StepInputs in = read(kPreliminaryReads, forms);
         readOptions(forms, in.design);
         const PreliminaryResults results = preliminary(in.design);
-        return succeeded(
-            fields::setText(form2::kContactLoad, CurrencyToText(results.contactLoad)),
-            fields::setText(form2::kSpanWithout, CurrencyToText(results.spanWithout)),
-            fields::setText(form2::kWeightLoad, CurrencyToText(results.weightLoad)),
-            fields::setText(form2::kMeanHeight, CurrencyToText(results.meanHeight)),
-            fields::setText(form2::kMessengerLoad, CurrencyToText(results.messengerLoad)),
-            fields::setEnabled(form2::kWithMessengerButton, true));
+        fields::Outcome outcome;
+        outcome.writes.reserve(6);
+        writeText(outcome.writes, form2::kContactLoad, CurrencyToText(results.contactLoad));
+        writeText(outcome.writes, form2::kSpanWithout, CurrencyToText(results.spanWithout));
+        writeText(outcome.writes, form2::kWeightLoad, CurrencyToText(results.weightLoad));
+        writeText(outcome.writes, form2::kMeanHeight, CurrencyToText(results.meanHeight));
+        writeText(outcome.writes, form2::kMessengerLoad, CurrencyToText(results.messengerLoad));
+        outcome.writes.push_back(fields::setEnabled(form2::kWithMessengerButton, true));
+        return outcome;
     });
 }
 
@@ -254,25 +256,29 @@ fields::Outcome withMessenger(const fields::Reader& forms) {
         StepInputs in = read(kWithMessengerReads, forms, &texts);
         readOptions(forms, in.design);
         const WithMessengerResults results = withMessenger(in.design, in.preliminary);
-        return succeeded(
-            fields::setText(form2::kSpanWithoutShown,
-                            std::move(texts[static_cast<std::size_t>(Preliminary::SpanWithout)])),
-            fields::setText(form2::kResultingLoad, CurrencyToText(results.resultingLoad)),
-            fields::setText(form2::kEquivalentLoad, CurrencyToText(results.equivalentLoad)),
-            fields::setText(form2::kSpanWith, CurrencyToText(results.spanWith)));
+        fields::Outcome outcome;
+        outcome.writes.reserve(4);
+        writeText(outcome.writes, form2::kSpanWithoutShown,
+                  std::move(texts[static_cast<std::size_t>(Preliminary::SpanWithout)]));
+        writeText(outcome.writes, form2::kResultingLoad, CurrencyToText(results.resultingLoad));
+        writeText(outcome.writes, form2::kEquivalentLoad, CurrencyToText(results.equivalentLoad));
+        writeText(outcome.writes, form2::kSpanWith, CurrencyToText(results.spanWith));
+        return outcome;
     });
 }
 
 fields::Outcome iceLoads(const fields::Reader& forms) {
     return reportingFailure(forms, [&]() -> fields::Outcome {
         const IceResults results = iceLoads(read(kIceReads, forms).design);
-        return succeeded(
-            fields::setText(form2::kMessengerIce, CurrencyToText(results.messengerIce)),
-            fields::setText(form2::kContactIce, CurrencyToText(results.contactIce)),
-            fields::setText(form2::kTotalIce, CurrencyToText(results.totalIce)),
-            fields::setText(form2::kCoefficientA, CurrencyToText(results.a)),
-            fields::setText(form2::kCoefficientB, CurrencyToText(results.b)),
-            fields::setEnabled(form2::kCheckButton, true));
+        fields::Outcome outcome;
+        outcome.writes.reserve(6);
+        writeText(outcome.writes, form2::kMessengerIce, CurrencyToText(results.messengerIce));
+        writeText(outcome.writes, form2::kContactIce, CurrencyToText(results.contactIce));
+        writeText(outcome.writes, form2::kTotalIce, CurrencyToText(results.totalIce));
+        writeText(outcome.writes, form2::kCoefficientA, CurrencyToText(results.a));
+        writeText(outcome.writes, form2::kCoefficientB, CurrencyToText(results.b));
+        outcome.writes.push_back(fields::setEnabled(form2::kCheckButton, true));
+        return outcome;
     });
 }
 
@@ -284,13 +290,12 @@ fields::Outcome check(const fields::Reader& forms) {
         // Room for the recommendation too.
         fields::Outcome outcome;
         outcome.writes.reserve(2);
-        outcome.writes.push_back(fields::setText(form2::kClearanceSpan, clearanceText));
+        writeText(outcome.writes, form2::kClearanceSpan, clearanceText);
         try {
             const std::string withMessengerText = forms.text(form2::kSpanWith);
             const Currency withMessenger = currencyOf(withMessengerText, form2::kSpanWith);
-            outcome.writes.push_back(fields::setText(
-                form2::kRecommendation,
-                recommendation(withMessengerText, withMessenger, clearanceText, clearance)));
+            writeText(outcome.writes, form2::kRecommendation,
+                      recommendation(withMessengerText, withMessenger, clearanceText, clearance));
         } catch (const numeric::Failure& failure) {
             outcome.message = failureText(failure, forms);
         }

@@ -45,14 +45,13 @@ auto computing(const char* operation, Step&& step) -> decltype(step()) {
 
 using fields::failureText;
 
-// A calculation that reached its end: its writes, in order, and no message. The writes are
-// moved into place (a braced list of them would be copied, texts and names alike).
-template <typename... Write>
-fields::Outcome succeeded(Write&&... writes) {
-    fields::Outcome outcome;
-    outcome.writes.reserve(sizeof...(writes));
-    (outcome.writes.push_back(std::forward<Write>(writes)), ...);
-    return outcome;
+// Appends the write of a result's text, built in its place: a Write built first and moved
+// there would copy its short strings once more.
+inline void writeText(fields::Writes& writes, fields::ControlName control, std::string text) {
+    fields::Write& write = writes.emplace_back();
+    write.control = control;
+    write.property = fields::Property::Text;
+    write.value = std::move(text);
 }
 
 // Runs a calculation; its first failure becomes an Outcome without writes.
