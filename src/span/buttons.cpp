@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "numeric/conversions.h"
@@ -184,8 +185,14 @@ PreliminaryTexts readPreliminaryTexts(const fields::Reader& forms) {
 // Names the smaller span by its field's text; equal spans name the common value.
 std::string recommendation(const std::string& withMessengerText, Currency withMessenger,
                            const std::string& clearanceText, Currency clearance) {
+    constexpr std::string_view kBefore = "Выбрать ";
+    constexpr std::string_view kAfter = "м но не более 75м при 2-х к/пр и 70м при 1-ом";
     const std::string& named = withMessenger < clearance ? withMessengerText : clearanceText;
-    return "Выбрать " + named + "м но не более 75м при 2-х к/пр и 70м при 1-ом";
+    // One allocation for the whole text.
+    std::string text;
+    text.reserve(kBefore.size() + named.size() + kAfter.size());
+    text.append(kBefore).append(named).append(kAfter);
+    return text;
 }
 
 // The first field of `reads` that is neither a result nor `given` and could not be read.
