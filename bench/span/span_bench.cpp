@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <utility>
 
 #include "fields/map_reader.h"
 #include "numeric/checked.h"
@@ -56,30 +55,25 @@ void BM_TypedChain(benchmark::State& state) {
 }
 BENCHMARK(BM_TypedChain);
 
-// The floor of the chain on straight track: its 13 powers, its 8 square roots and its 22
-// roundings to four places, with the design's magnitudes.
+// The floor of the chain on straight track: its own 9 powers, 5 square roots and 20 roundings
+// to four places alone, with the operands the chain gives them for the typical design.
 void BM_ChainPowersAndRoundings(benchmark::State& state) {
-    constexpr std::array<std::pair<double, double>, 13> kPowers{{
-        {39.0625, 2},
-        {0.1875, 2},
-        {0.3, 2},
-        {78.0464, 2},
-        {2.048, 2},
-        {0.6836, 2},
-        {0.6836, 2},
-        {2.048, 2},
-        {78.0464, 2},
-        {0.1875, 2},
-        {0.3, 2},
-        {10, 2},
-        {27.5862, 2},
-    }};
-    constexpr std::array<double, 8> kRoots{{2.7, 0.56, 4.6, 4.6, 0.56, 4.6, 7192.0, 84.3}};
-    std::array<double, 22> roundings{};
-    for (std::size_t i = 0; i < roundings.size(); ++i) roundings[i] = 0.5762 * (i + 1) + 1e-7;
+    constexpr std::array<double, 9> kSquared{
+        25, 0.3, 0.49, 78.046383427431749, 0.6836, 2.048, 78.0464, 10, 22.2222};
+    constexpr std::array<double, 5> kRoots{0.15009999999999998, 1522.8094915254235,
+                                           4.6616129599999994, 1621.5117353539085, 7806.4373};
+    // Not constant, so that no rounding is done at compile time.
+    // clang-format off
+    std::array<double, 20> roundings{
+        0.1, 0.576171875, 0.68359375, 0, 0.38742741255621033, 78.046383427431749,
+        0.79700464765348378, 2.1590768768156448, 0.050669802995320229, 131.67761033673742,
+        3530.0718576092959, 0.035052113705059181, 80.53599779859708, 1.92168, 0.6303393,
+        2.5520193, 22.222222222222221, 7682.9808457953277, 123.45654321, 77.242945181870425};
+    // clang-format on
     for (auto _ : state) {
+        benchmark::DoNotOptimize(roundings);
         double sum = 0;
-        for (const auto& [base, exponent] : kPowers) sum += numeric::Power(base, exponent);
+        for (const double x : kSquared) sum += numeric::Power(x, 2);
         for (const double x : kRoots) sum += numeric::SquareRoot(x);
         numeric::Currency rounded;
         for (const double x : roundings) rounded = rounded + numeric::DoubleToCurrency(x);

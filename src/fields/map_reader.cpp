@@ -4,8 +4,8 @@
 namespace fields {
 
 std::string MapReader::text(std::string_view control) const {
-    auto it = texts.find(control);
-    return it == texts.end() ? std::string() : it->second;
+    const std::string* found = texts.find(control);
+    return found == nullptr ? std::string() : *found;
 }
 
 bool MapReader::selected(std::string_view control) const {

@@ -33,13 +33,7 @@ void failNotFinite(double value, const char* operation) {
          operation);
 }
 
-double Divide(double a, double b) {
-    constexpr const char* kOperation = "деление";
-    Finite(a, kOperation);
-    Finite(b, kOperation);
-    if (b == 0) fail(ArithmeticError::DivisionByZero, kOperation);
-    return Finite(a / b, kOperation);
-}
+void failDivisionByZero(const char* operation) { fail(ArithmeticError::DivisionByZero, operation); }
 
 double Power(double a, double b) { return power(a, b, "возведение в степень"); }
 

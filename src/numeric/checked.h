@@ -34,6 +34,7 @@ double Arctangent(double x);
 // The span chain runs these a few hundred times per design, so the test for a
 // finite value is inline and only the failure is a call.
 [[noreturn]] void failNotFinite(double value, const char* operation);
+[[noreturn]] void failDivisionByZero(const char* operation);
 
 inline double Finite(double value, const char* operation) {
     if (!std::isfinite(value)) [[unlikely]]
@@ -54,6 +55,15 @@ inline double Subtract(double a, double b) {
 inline double Multiply(double a, double b) {
     constexpr const char* kOperation = "умножение";
     return Finite(Finite(a, kOperation) * Finite(b, kOperation), kOperation);
+}
+
+inline double Divide(double a, double b) {
+    constexpr const char* kOperation = "деление";
+    Finite(a, kOperation);
+    Finite(b, kOperation);
+    if (b == 0) [[unlikely]]
+        failDivisionByZero(kOperation);
+    return Finite(a / b, kOperation);
 }
 
 }  // namespace numeric

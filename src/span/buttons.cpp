@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "numeric/conversions.h"
 #include "span/chain.h"
@@ -183,8 +185,14 @@ PreliminaryTexts readPreliminaryTexts(const fields::Reader& forms) {
 // Names the smaller span by its field's text; equal spans name the common value.
 std::string recommendation(const std::string& withMessengerText, Currency withMessenger,
                            const std::string& clearanceText, Currency clearance) {
+    constexpr std::string_view kBefore = "Выбрать ";
+    constexpr std::string_view kAfter = "м но не более 75м при 2-х к/пр и 70м при 1-ом";
     const std::string& named = withMessenger < clearance ? withMessengerText : clearanceText;
-    return "Выбрать " + named + "м но не более 75м при 2-х к/пр и 70м при 1-ом";
+    // One allocation for the whole text.
+    std::string text;
+    text.reserve(kBefore.size() + named.size() + kAfter.size());
+    text.append(kBefore).append(named).append(kAfter);
+    return text;
 }
 
 // The first field of `reads` that is neither a result nor `given` and could not be read.
@@ -236,45 +244,48 @@ fields::Outcome preliminary(const fields::Reader& forms) {
         StepInputs in = read(kPreliminaryReads, forms);
         readOptions(forms, in.design);
         const PreliminaryResults results = preliminary(in.design);
-        return succeeded({
-            fields::setText(form2::kContactLoad, CurrencyToText(results.contactLoad)),
-            fields::setText(form2::kSpanWithout, CurrencyToText(results.spanWithout)),
-            fields::setText(form2::kWeightLoad, CurrencyToText(results.weightLoad)),
-            fields::setText(form2::kMeanHeight, CurrencyToText(results.meanHeight)),
-            fields::setText(form2::kMessengerLoad, CurrencyToText(results.messengerLoad)),
-            fields::setEnabled(form2::kWithMessengerButton, true),
-        });
+        fields::Outcome outcome;
+        outcome.writes.reserve(6);
+        writeText(outcome.writes, form2::kContactLoad, CurrencyToText(results.contactLoad));
+        writeText(outcome.writes, form2::kSpanWithout, CurrencyToText(results.spanWithout));
+        writeText(outcome.writes, form2::kWeightLoad, CurrencyToText(results.weightLoad));
+        writeText(outcome.writes, form2::kMeanHeight, CurrencyToText(results.meanHeight));
+        writeText(outcome.writes, form2::kMessengerLoad, CurrencyToText(results.messengerLoad));
+        outcome.writes.push_back(fields::setEnabled(form2::kWithMessengerButton, true));
+        return outcome;
     });
 }
 
 fields::Outcome withMessenger(const fields::Reader& forms) {
-    const PreliminaryTexts texts = readPreliminaryTexts(forms);
+    PreliminaryTexts texts = readPreliminaryTexts(forms);
     if (std::ranges::any_of(texts, &std::string::empty)) return {{}, "не установленны значения"};
     return reportingFailure(forms, [&]() -> fields::Outcome {
         StepInputs in = read(kWithMessengerReads, forms, &texts);
         readOptions(forms, in.design);
         const WithMessengerResults results = withMessenger(in.design, in.preliminary);
-        return succeeded({
-            fields::setText(form2::kSpanWithoutShown,
-                            texts[static_cast<std::size_t>(Preliminary::SpanWithout)]),
-            fields::setText(form2::kResultingLoad, CurrencyToText(results.resultingLoad)),
-            fields::setText(form2::kEquivalentLoad, CurrencyToText(results.equivalentLoad)),
-            fields::setText(form2::kSpanWith, CurrencyToText(results.spanWith)),
-        });
+        fields::Outcome outcome;
+        outcome.writes.reserve(4);
+        writeText(outcome.writes, form2::kSpanWithoutShown,
+                  std::move(texts[static_cast<std::size_t>(Preliminary::SpanWithout)]));
+        writeText(outcome.writes, form2::kResultingLoad, CurrencyToText(results.resultingLoad));
+        writeText(outcome.writes, form2::kEquivalentLoad, CurrencyToText(results.equivalentLoad));
+        writeText(outcome.writes, form2::kSpanWith, CurrencyToText(results.spanWith));
+        return outcome;
     });
 }
 
 fields::Outcome iceLoads(const fields::Reader& forms) {
     return reportingFailure(forms, [&]() -> fields::Outcome {
         const IceResults results = iceLoads(read(kIceReads, forms).design);
-        return succeeded({
-            fields::setText(form2::kMessengerIce, CurrencyToText(results.messengerIce)),
-            fields::setText(form2::kContactIce, CurrencyToText(results.contactIce)),
-            fields::setText(form2::kTotalIce, CurrencyToText(results.totalIce)),
-            fields::setText(form2::kCoefficientA, CurrencyToText(results.a)),
-            fields::setText(form2::kCoefficientB, CurrencyToText(results.b)),
-            fields::setEnabled(form2::kCheckButton, true),
-        });
+        fields::Outcome outcome;
+        outcome.writes.reserve(6);
+        writeText(outcome.writes, form2::kMessengerIce, CurrencyToText(results.messengerIce));
+        writeText(outcome.writes, form2::kContactIce, CurrencyToText(results.contactIce));
+        writeText(outcome.writes, form2::kTotalIce, CurrencyToText(results.totalIce));
+        writeText(outcome.writes, form2::kCoefficientA, CurrencyToText(results.a));
+        writeText(outcome.writes, form2::kCoefficientB, CurrencyToText(results.b));
+        outcome.writes.push_back(fields::setEnabled(form2::kCheckButton, true));
+        return outcome;
     });
 }
 
@@ -283,14 +294,15 @@ fields::Outcome check(const fields::Reader& forms) {
         const StepInputs in = read(kCheckReads, forms);
         const Currency clearance = clearanceSpan(in.ice.a, in.ice.b);
         const std::string clearanceText = CurrencyToText(clearance);
-        fields::Outcome outcome =
-            succeeded({fields::setText(form2::kClearanceSpan, clearanceText)});
+        // Room for the recommendation too.
+        fields::Outcome outcome;
+        outcome.writes.reserve(2);
+        writeText(outcome.writes, form2::kClearanceSpan, clearanceText);
         try {
             const std::string withMessengerText = forms.text(form2::kSpanWith);
             const Currency withMessenger = currencyOf(withMessengerText, form2::kSpanWith);
-            outcome.writes.push_back(fields::setText(
-                form2::kRecommendation,
-                recommendation(withMessengerText, withMessenger, clearanceText, clearance)));
+            writeText(outcome.writes, form2::kRecommendation,
+                      recommendation(withMessengerText, withMessenger, clearanceText, clearance));
         } catch (const numeric::Failure& failure) {
             outcome.message = failureText(failure, forms);
         }

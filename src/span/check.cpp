@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numeric/checked.h"
 #include "span/chain.h"
+#include "span/chain_steps.h"
 #include "span/evaluation.h"
 
 namespace span {
@@ -27,8 +28,9 @@ Currency recommendedSpan(Currency withMessenger, Currency clearance) {
 
 ChainResults runChain(const Design& design) {
     ChainResults results;
-    results.preliminary = preliminary(design);
-    results.withMessenger = withMessenger(design, results.preliminary);
+    Currency straightReach;
+    results.preliminary = detail::preliminary(design, &straightReach);
+    results.withMessenger = detail::withMessenger(design, results.preliminary, &straightReach);
     results.ice = iceLoads(design);
     results.clearanceSpan = clearanceSpan(results.ice.a, results.ice.b);
     results.recommended = recommendedSpan(results.withMessenger.spanWith, results.clearanceSpan);

@@ -45,9 +45,13 @@ auto computing(const char* operation, Step&& step) -> decltype(step()) {
 
 using fields::failureText;
 
-// A calculation that reached its end: its writes and no message.
-inline fields::Outcome succeeded(fields::Writes writes) {
-    return {std::move(writes), std::nullopt};
+// Appends the write of a result's text, built in its place: a Write built first and moved
+// there would copy its short strings once more.
+inline void writeText(fields::Writes& writes, fields::ControlName control, std::string text) {
+    fields::Write& write = writes.emplace_back();
+    write.control = control;
+    write.property = fields::Property::Text;
+    write.value = std::move(text);
 }
 
 // Runs a calculation; its first failure becomes an Outcome without writes.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numeric/checked.h"
 #include "span/chain.h"
+#include "span/chain_steps.h"
 #include "span/evaluation.h"
 #include "span/track_geometry.h"
 
@@ -35,10 +36,12 @@ double windLoad(double pressure, Currency drag, Currency diameter) {
 }
 
 // The span without the messenger's influence, unrounded; uses the unrounded wind load.
-double spanLength(const Design& in, Currency tension, double contactLoad) {
+// On straight track the reach s is kept in `keptReach` when that is given.
+double spanLength(const Design& in, Currency tension, double contactLoad, Currency* keptReach) {
     if (in.track == Track::Straight) {
         const Currency s =
             straightReach(in.zigzag1, in.zigzag2, in.allowedDeflection, in.contactDeflection);
+        if (keptReach != nullptr) *keptReach = s;
         const double perLoad = computing("K/pk (ветровая нагрузка на к/пр)",
                                          [&] { return Divide(asDouble(tension), contactLoad); });
         return computing("l = 2×(K/pk×s)^0,5 (пролет без учета н/тр)",
@@ -56,7 +59,9 @@ double spanLength(const Design& in, Currency tension, double contactLoad) {
 
 }  // namespace
 
-PreliminaryResults preliminary(const Design& in) {
+PreliminaryResults preliminary(const Design& in) { return detail::preliminary(in, nullptr); }
+
+PreliminaryResults detail::preliminary(const Design& in, Currency* keptReach) {
     const Currency weightLoad = computing("g = gн + n·gk + n×0,1 (нагрузка от веса подвески)", [&] {
         return in.messengerWeight + in.wires * in.contactWeight +
                DoubleToCurrency(Multiply(asDouble(in.wires), 0.1));
@@ -74,7 +79,7 @@ PreliminaryResults preliminary(const Design& in) {
     const Currency tension = computing("K = n·K1 (натяжение контактных проводов)",
                                        [&] { return in.wires * in.contactTension; });
 
-    const double span = spanLength(in, tension, contactLoad);
+    const double span = spanLength(in, tension, contactLoad, keptReach);
     const Currency spanShown =
         computing("l (пролет без учета н/тр)", [&] { return DoubleToCurrency(span); });
     const Currency meanHeight = computing("eср = ho − 0,115×g×l^2/T (натяжение н/тр T)", [&] {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numeric/checked.h"
 #include "span/chain.h"
+#include "span/chain_steps.h"
 #include "span/evaluation.h"
 #include "span/track_geometry.h"
 
@@ -50,12 +51,15 @@ Currency equivalentLoad(const Design& in, const PreliminaryResults& pre, Currenc
     });
 }
 
-Currency spanWith(const Design& in, Currency contactLoad, Currency load) {
+Currency spanWith(const Design& in, Currency contactLoad, Currency load,
+                  const Currency* keptReach) {
     const Currency k = computing("K = n·K1 (натяжение контактных проводов)",
                                  [&] { return in.wires * in.contactTension; });
     if (in.track == Track::Straight) {
         const Currency s =
-            straightReach(in.zigzag1, in.zigzag2, in.allowedDeflection, in.contactDeflection);
+            keptReach != nullptr
+                ? *keptReach
+                : straightReach(in.zigzag1, in.zigzag2, in.allowedDeflection, in.contactDeflection);
         const double perLoad = computing("K/(pk − pe) (ветровая и эквивалентная нагрузки)", [&] {
             return Divide(asDouble(k), asDouble(contactLoad - load));
         });
@@ -79,23 +83,30 @@ Currency spanWith(const Design& in, Currency contactLoad, Currency load) {
 }  // namespace
 
 WithMessengerResults withMessenger(const Design& in, const PreliminaryResults& pre) {
-    const auto resultingLoad = [&](double first, double second) {
-        return computing("qн = (g^2 + pн^2)^0,5 (результирующая нагрузка на н/трос)",
-                         [&] { return SquareRoot(Add(Power(first, 2), Power(second, 2))); });
-    };
+    return detail::withMessenger(in, pre, nullptr);
+}
+
+WithMessengerResults detail::withMessenger(const Design& in, const PreliminaryResults& pre,
+                                           const Currency* keptReach) {
+    constexpr const char* kResultingLoad =
+        "qн = (g^2 + pн^2)^0,5 (результирующая нагрузка на н/трос)";
     const double g = asDouble(pre.weightLoad);
     const double pn = asDouble(pre.messengerLoad);
+    double resultingLoad = 0;
     const Currency resultingShown = computing("qн (результирующая нагрузка на н/трос)", [&] {
-        return DoubleToCurrency(resultingLoad(g, pn));
+        resultingLoad =
+            computing(kResultingLoad, [&] { return SquareRoot(Add(Power(g, 2), Power(pn, 2))); });
+        return DoubleToCurrency(resultingLoad);
     });
     const Currency tension =
         in.suspension == Suspension::SemiCompensated ? in.tensionInWind : in.messengerTension;
-    // The unrounded resulting load, summed pн² first as the formula writes it.
-    const Currency load = equivalentLoad(in, pre, tension, resultingLoad(pn, g));
+    // The unrounded resulting load, which the formula sums pн² first: the very same double, as a
+    // sum of two doubles does not depend on their order, so it is not computed again.
+    const Currency load = equivalentLoad(in, pre, tension, resultingLoad);
     return {
         .resultingLoad = resultingShown,
         .equivalentLoad = load,
-        .spanWith = spanWith(in, pre.contactLoad, load),
+        .spanWith = spanWith(in, pre.contactLoad, load, keptReach),
     };
 }
 

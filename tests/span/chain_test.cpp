@@ -61,6 +61,16 @@ TEST(TypedChainTest, RunChainRecommendsTheSmallerSpan) {
     EXPECT_EQ(results.recommended, std::min(results.clearanceSpan, results.withMessenger.spanWith));
 }
 
+// The chain takes the straight track's reach over from the preliminary step into the step
+// with the messenger: the same values as the steps run one by one.
+TEST(TypedChainTest, RunChainGivesTheStepsDerivedValues) {
+    const span::ChainResults results = span::runChain(typical_design::typed());
+    EXPECT_EQ(results.preliminary.spanWithout, value("78,0464"));
+    EXPECT_EQ(results.withMessenger.resultingLoad, value("2,1591"));
+    EXPECT_EQ(results.withMessenger.equivalentLoad, value("0,0351"));
+    EXPECT_EQ(results.withMessenger.spanWith, value("80,536"));
+}
+
 // A radius of 0 on a curve fails in the preliminary step, naming the step.
 TEST(TypedChainTest, ACurveOfRadiusZeroFailsNamingTheStep) {
     Design design = typical_design::typed();
