@@ -107,7 +107,7 @@ private:
 
     std::vector<Slot> slots_;  // at most half of them used
     std::size_t used_ = 0;
-    int shift_ = 0;  // the bits of a hash less those of a slot's index
+    int shift_ = 0;  // 64 less the bits of a slot's index
 };
 
 }  // namespace fields
