@@ -4,8 +4,8 @@
 namespace fields {
 
 std::string MapReader::text(std::string_view control) const {
-    const std::string* found = texts.find(control);
-    return found == nullptr ? std::string() : *found;
+    auto it = texts.find(control);
+    return it == texts.end() ? std::string() : it->second;
 }
 
 bool MapReader::selected(std::string_view control) const {

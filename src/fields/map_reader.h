@@ -1,20 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "fields/fields.h"
-#include "fields/texts_by_name.h"
 
 namespace fields {
+
+// Hashes a std::string and a std::string_view alike, so that a lookup by a control's
+// name builds no string. Not noexcept on purpose: libstdc++ then keeps each name's hash
+// in its node, so a lookup compares hashes before names and never hashes a stored name.
+struct NameHash {
+    using is_transparent = void;
+    // Names differ in their first and last characters (Form1.Text5, Form2.Option12):
+    // eight bytes of each end and the length, mixed by one multiplication, are cheaper
+    // than hashing every byte, and a collision would only cost a comparison.
+    std::size_t operator()(std::string_view name) const {
+        constexpr std::size_t kWord = sizeof(std::uint64_t);
+        if (name.size() < kWord) return std::hash<std::string_view>{}(name);
+        std::uint64_t head = 0, tail = 0;
+        std::memcpy(&head, name.data(), kWord);
+        std::memcpy(&tail, name.data() + name.size() - kWord, kWord);
+        const std::uint64_t mixed = (head ^ (tail * 0x9E37'79B9'7F4A'7C15) ^ name.size()) *
+                                    0xBF58'476D'1CE4'E5B9;
+        return static_cast<std::size_t>(mixed ^ (mixed >> 31));
+    }
+};
+
+// Whether two names are equal. Those of 8 to 16 bytes, as control names are, compare as
+// their first and last eight bytes, without the call of a byte-wise comparison.
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        constexpr std::size_t kWord = sizeof(std::uint64_t);
+        if (a.size() != b.size()) return false;
+        if (a.size() < kWord || a.size() > 2 * kWord) return a == b;
+        const auto word = [](std::string_view name, std::size_t at) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, name.data() + at, kWord);
+            return bytes;
+        };
+        const std::size_t last = a.size() - kWord;
+        return word(a, 0) == word(b, 0) && word(a, last) == word(b, last);
+    }
+};
 
 // A Reader over plain maps, for tests and benchmarks of the logic without forms.
 // A control that is not in the map reads as the empty text.
 class MapReader : public Reader {
 public:
-    TextsByName texts;
+    std::unordered_map<std::string, std::string, NameHash, NameEqual> texts;
     std::unordered_set<std::string, NameHash, NameEqual> selectedOptions;
 
     std::string text(std::string_view control) const override;
