@@ -34,7 +34,9 @@ void place(QWidget& control, std::string_view name, const Twips& geometry, const
            std::string_view toolTip) {
     control.setObjectName(toQString(name));
     control.setGeometry(toPixels(geometry));
-    control.setFont(font);
+    // A control takes the font of its container unless it needs another: setting the same
+    // font again would only make it and its inner widgets lay out their texts once more.
+    if (control.font() != font) control.setFont(font);
     control.setToolTip(toQString(toolTip));
 }
 
