@@ -146,6 +146,45 @@ constexpr std::array<FieldRead, 2> kCheckReads{{
 }};
 // clang-format on
 
+// Where each step writes its results, in the order of its writes.
+template <typename Results>
+struct ResultWrite {
+    fields::ControlName control;
+    Currency Results::*result;
+};
+
+// clang-format off
+constexpr std::array<ResultWrite<PreliminaryResults>, 5> kPreliminaryWrites{{
+    {form2::kContactLoad,   &PreliminaryResults::contactLoad},
+    {form2::kSpanWithout,   &PreliminaryResults::spanWithout},
+    {form2::kWeightLoad,    &PreliminaryResults::weightLoad},
+    {form2::kMeanHeight,    &PreliminaryResults::meanHeight},
+    {form2::kMessengerLoad, &PreliminaryResults::messengerLoad},
+}};
+
+constexpr std::array<ResultWrite<WithMessengerResults>, 3> kWithMessengerWrites{{
+    {form2::kResultingLoad,  &WithMessengerResults::resultingLoad},
+    {form2::kEquivalentLoad, &WithMessengerResults::equivalentLoad},
+    {form2::kSpanWith,       &WithMessengerResults::spanWith},
+}};
+
+constexpr std::array<ResultWrite<IceResults>, 5> kIceWrites{{
+    {form2::kMessengerIce, &IceResults::messengerIce},
+    {form2::kContactIce,   &IceResults::contactIce},
+    {form2::kTotalIce,     &IceResults::totalIce},
+    {form2::kCoefficientA, &IceResults::a},
+    {form2::kCoefficientB, &IceResults::b},
+}};
+// clang-format on
+
+// Appends the texts of the results, in the order of `table`.
+template <typename Results, std::size_t count>
+void writeResults(fields::Writes& writes, const Results& results,
+                  const std::array<ResultWrite<Results>, count>& table) {
+    for (const auto& [control, result] : table)
+        writeText(writes, control, CurrencyToText(results.*result));
+}
+
 // Reads the fields in order, the preliminary results from `preliminaryTexts`.
 template <std::size_t count>
 StepInputs read(const std::array<FieldRead, count>& reads, const fields::Reader& forms,
@@ -245,12 +284,8 @@ fields::Outcome preliminary(const fields::Reader& forms) {
         readOptions(forms, in.design);
         const PreliminaryResults results = preliminary(in.design);
         fields::Outcome outcome;
-        outcome.writes.reserve(6);
-        writeText(outcome.writes, form2::kContactLoad, CurrencyToText(results.contactLoad));
-        writeText(outcome.writes, form2::kSpanWithout, CurrencyToText(results.spanWithout));
-        writeText(outcome.writes, form2::kWeightLoad, CurrencyToText(results.weightLoad));
-        writeText(outcome.writes, form2::kMeanHeight, CurrencyToText(results.meanHeight));
-        writeText(outcome.writes, form2::kMessengerLoad, CurrencyToText(results.messengerLoad));
+        outcome.writes.reserve(kPreliminaryWrites.size() + 1);
+        writeResults(outcome.writes, results, kPreliminaryWrites);
         outcome.writes.push_back(fields::setEnabled(form2::kWithMessengerButton, true));
         return outcome;
     });
@@ -264,12 +299,10 @@ fields::Outcome withMessenger(const fields::Reader& forms) {
         readOptions(forms, in.design);
         const WithMessengerResults results = withMessenger(in.design, in.preliminary);
         fields::Outcome outcome;
-        outcome.writes.reserve(4);
+        outcome.writes.reserve(kWithMessengerWrites.size() + 1);
         writeText(outcome.writes, form2::kSpanWithoutShown,
                   std::move(texts[static_cast<std::size_t>(Preliminary::SpanWithout)]));
-        writeText(outcome.writes, form2::kResultingLoad, CurrencyToText(results.resultingLoad));
-        writeText(outcome.writes, form2::kEquivalentLoad, CurrencyToText(results.equivalentLoad));
-        writeText(outcome.writes, form2::kSpanWith, CurrencyToText(results.spanWith));
+        writeResults(outcome.writes, results, kWithMessengerWrites);
         return outcome;
     });
 }
@@ -278,12 +311,8 @@ fields::Outcome iceLoads(const fields::Reader& forms) {
     return reportingFailure(forms, [&]() -> fields::Outcome {
         const IceResults results = iceLoads(read(kIceReads, forms).design);
         fields::Outcome outcome;
-        outcome.writes.reserve(6);
-        writeText(outcome.writes, form2::kMessengerIce, CurrencyToText(results.messengerIce));
-        writeText(outcome.writes, form2::kContactIce, CurrencyToText(results.contactIce));
-        writeText(outcome.writes, form2::kTotalIce, CurrencyToText(results.totalIce));
-        writeText(outcome.writes, form2::kCoefficientA, CurrencyToText(results.a));
-        writeText(outcome.writes, form2::kCoefficientB, CurrencyToText(results.b));
+        outcome.writes.reserve(kIceWrites.size() + 1);
+        writeResults(outcome.writes, results, kIceWrites);
         outcome.writes.push_back(fields::setEnabled(form2::kCheckButton, true));
         return outcome;
     });
