@@ -4,10 +4,10 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <utility>
 
@@ -101,7 +101,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setLineEdit(edit);
     edit->setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    lineEdit()->installEventFilter(this);
+    edit->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (std::exchange(listJustClosed_, false)) emit picked(index);
     });
