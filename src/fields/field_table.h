@@ -247,6 +247,9 @@ constexpr const Field* findField(ControlName control) noexcept {
     return nullptr;
 }
 
+// The entry of a value field, found while compiling.
+consteval const Field& fieldOf(ControlName control) { return *findField(control); }
+
 // For the forms' tables of controls, which name a value field and its caption by the
 // constants above: the control's name inside its form, its initial text, its caption.
 constexpr const char* ownNameOf(ControlName control) { return ownName(control).data(); }

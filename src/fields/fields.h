@@ -6,12 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/currency.h"
+
 // The vocabulary between the forms and the logic behind them. The widgets are
 // the one store of state: a handler or a calculation reads what it needs by
 // control name through a Reader and answers with a list of Writes, which the
 // form applies in order. Control names carry their form: Form1.Text7,
 // Form2.Text13; the names are the constants of fields/field_table.h. Texts are UTF-8.
 namespace fields {
+
+struct Field;  // fields/field_table.h
 
 enum class Property {
     Text,     // text of a text box or combo box, caption of a label, button or frame
@@ -26,8 +30,14 @@ struct Write {
     std::string control;
     Property property;
     std::string value;
+    // The control's entry in the table of fields, where the writer names it by that entry:
+    // a store addressed by the table finds the place without the name. Not part of what
+    // the write is.
+    const Field* field = nullptr;
 
-    friend bool operator==(const Write&, const Write&) = default;
+    friend bool operator==(const Write& a, const Write& b) {
+        return a.control == b.control && a.property == b.property && a.value == b.value;
+    }
 };
 
 using Writes = std::vector<Write>;
@@ -56,6 +66,9 @@ public:
     virtual std::string text(std::string_view control) const = 0;
     // Whether an option button is selected.
     virtual bool selected(std::string_view control) const = 0;
+    // The text of a field of the table of fields as Currency. Throws numeric::Failure (a
+    // conversion) naming the control. A store addressed by the table reads it in place.
+    virtual numeric::Currency currency(const Field& field) const;
 };
 
 }  // namespace fields

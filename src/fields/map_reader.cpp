@@ -1,21 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fields/map_reader.h"
 
+#include "fields/reading.h"
+
 namespace fields {
 
+namespace {
+
+// The entry of each control of the table of fields, by name.
+const std::unordered_map<std::string_view, const Field*, NameHash, NameEqual>& fieldsByName() {
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const Field*, NameHash, NameEqual> fields;
+        for (const Field& field : kFields) fields.emplace(field.control, &field);
+        return fields;
+    }();
+    return byName;
+}
+
+const Field* fieldNamed(std::string_view control) {
+    const auto& byName = fieldsByName();
+    const auto it = byName.find(control);
+    return it == byName.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+ControlTexts& ControlTexts::operator=(std::initializer_list<Entry> entries) {
+    *this = ControlTexts(entries);
+    return *this;
+}
+
+std::string& ControlTexts::operator[](std::string_view control) {
+    if (const Field* field = fieldNamed(control)) return (*this)[*field];
+    const auto it = others_.find(control);
+    return it != others_.end() ? it->second : others_[std::string(control)];
+}
+
+const std::string* ControlTexts::find(std::string_view control) const {
+    if (const Field* field = fieldNamed(control)) return &(*this)[*field];
+    const auto it = others_.find(control);
+    return it == others_.end() ? nullptr : &it->second;
+}
+
 std::string MapReader::text(std::string_view control) const {
-    auto it = texts.find(control);
-    return it == texts.end() ? std::string() : it->second;
+    const std::string* text = texts.find(control);
+    return text ? *text : std::string();
 }
 
 bool MapReader::selected(std::string_view control) const {
     return selectedOptions.contains(control);
 }
 
+numeric::Currency MapReader::currency(const Field& field) const {
+    return currencyOf(texts[field], field.control);
+}
+
 void MapReader::apply(const Writes& writes) {
     for (const Write& w : writes) {
         if (w.property == Property::Text) {
-            texts[w.control] = w.value;
+            (w.field ? texts[*w.field] : texts[w.control]) = w.value;
         } else if (w.property == Property::Selected) {
             if (w.value == "1")
                 selectedOptions.insert(w.control);

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
+#include "fields/field_table.h"
 #include "fields/fields.h"
 
 namespace fields {
@@ -28,8 +32,8 @@ struct NameHash {
         std::uint64_t head = 0, tail = 0;
         std::memcpy(&head, name.data(), kWord);
         std::memcpy(&tail, name.data() + name.size() - kWord, kWord);
-        const std::uint64_t mixed = (head ^ (tail * 0x9E37'79B9'7F4A'7C15) ^ name.size()) *
-                                    0xBF58'476D'1CE4'E5B9;
+        const std::uint64_t mixed =
+            (head ^ (tail * 0x9E37'79B9'7F4A'7C15) ^ name.size()) * 0xBF58'476D'1CE4'E5B9;
         return static_cast<std::size_t>(mixed ^ (mixed >> 31));
     }
 };
@@ -52,15 +56,50 @@ struct NameEqual {
     }
 };
 
+// The texts of controls by name. Those of the table of fields sit in an array in the
+// table's order, so that a reader or a write that names the field by its entry reaches
+// the text without looking the name up; every other control's text is kept by name.
+// A control never given a text holds the empty text.
+class ControlTexts {
+public:
+    using Entry = std::pair<std::string_view, std::string>;
+
+    ControlTexts() = default;
+    ControlTexts(std::initializer_list<Entry> entries) { set(entries.begin(), entries.end()); }
+    // Every text given anew.
+    ControlTexts& operator=(std::initializer_list<Entry> entries);
+
+    std::string& operator[](std::string_view control);
+    std::string& operator[](const Field& field) { return fields_[indexOf(field)]; }
+    const std::string* find(std::string_view control) const;
+    const std::string& operator[](const Field& field) const { return fields_[indexOf(field)]; }
+
+    // Gives each control of the entries (pairs of a name and a text) its text.
+    template <typename Iterator>
+    void set(Iterator first, Iterator last) {
+        for (; first != last; ++first) (*this)[first->first] = first->second;
+    }
+    void set(std::initializer_list<Entry> entries) { set(entries.begin(), entries.end()); }
+
+private:
+    static std::size_t indexOf(const Field& field) noexcept {
+        return static_cast<std::size_t>(&field - kFields.data());
+    }
+
+    std::array<std::string, kFields.size()> fields_;
+    std::unordered_map<std::string, std::string, NameHash, NameEqual> others_;
+};
+
 // A Reader over plain maps, for tests and benchmarks of the logic without forms.
 // A control that is not in the map reads as the empty text.
 class MapReader : public Reader {
 public:
-    std::unordered_map<std::string, std::string, NameHash, NameEqual> texts;
+    ControlTexts texts;
     std::unordered_set<std::string, NameHash, NameEqual> selectedOptions;
 
     std::string text(std::string_view control) const override;
     bool selected(std::string_view control) const override;
+    numeric::Currency currency(const Field& field) const override;
 
     // Applies text and Selected writes, as a form would (no option groups).
     void apply(const Writes& writes);

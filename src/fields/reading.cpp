@@ -8,6 +8,10 @@
 
 namespace fields {
 
+numeric::Currency Reader::currency(const Field& field) const {
+    return currencyOf(text(field.control), field.control);
+}
+
 numeric::Currency readCurrency(const Reader& forms, ControlName control) {
     return currencyOf(forms.text(control), control);
 }

@@ -58,6 +58,7 @@ struct FieldRead {
     Slot slot;
     // A preliminary result's text is taken from those read before.
     std::optional<Preliminary> preliminary = std::nullopt;
+    const fields::Field& field = *fields::findField(control);
 };
 
 // Each step's fields in the order in which it reads them.
@@ -151,6 +152,7 @@ template <typename Results>
 struct ResultWrite {
     fields::ControlName control;
     Currency Results::*result;
+    const fields::Field& field = *fields::findField(control);
 };
 
 // clang-format off
@@ -181,8 +183,8 @@ constexpr std::array<ResultWrite<IceResults>, 5> kIceWrites{{
 template <typename Results, std::size_t count>
 void writeResults(fields::Writes& writes, const Results& results,
                   const std::array<ResultWrite<Results>, count>& table) {
-    for (const auto& [control, result] : table)
-        writeText(writes, control, CurrencyToText(results.*result));
+    for (const ResultWrite<Results>& write : table)
+        writeText(writes, write.field, CurrencyToText(results.*write.result));
 }
 
 // Reads the fields in order, the preliminary results from `preliminaryTexts`.
@@ -195,7 +197,7 @@ StepInputs read(const std::array<FieldRead, count>& reads, const fields::Reader&
             field.preliminary
                 ? currencyOf((*preliminaryTexts)[static_cast<std::size_t>(*field.preliminary)],
                              field.control)
-                : readCurrency(forms, field.control);
+                : forms.currency(field.field);
     }
     return in;
 }
@@ -258,7 +260,7 @@ SweepDesign readDesignForSweep(const fields::Reader& forms,
         const FieldRead& field = kDesignReads[i];
         if (std::ranges::find(given, field.control) != given.end()) continue;
         try {
-            field.slot(in) = readCurrency(forms, field.control);
+            field.slot(in) = forms.currency(field.field);
         } catch (const numeric::Failure& failure) {
             failures[i] = failure;
         }
@@ -300,7 +302,7 @@ fields::Outcome withMessenger(const fields::Reader& forms) {
         const WithMessengerResults results = withMessenger(in.design, in.preliminary);
         fields::Outcome outcome;
         outcome.writes.reserve(kWithMessengerWrites.size() + 1);
-        writeText(outcome.writes, form2::kSpanWithoutShown,
+        writeText(outcome.writes, fields::fieldOf(form2::kSpanWithoutShown),
                   std::move(texts[static_cast<std::size_t>(Preliminary::SpanWithout)]));
         writeResults(outcome.writes, results, kWithMessengerWrites);
         return outcome;
@@ -326,11 +328,11 @@ fields::Outcome check(const fields::Reader& forms) {
         // Room for the recommendation too.
         fields::Outcome outcome;
         outcome.writes.reserve(2);
-        writeText(outcome.writes, form2::kClearanceSpan, clearanceText);
+        writeText(outcome.writes, fields::fieldOf(form2::kClearanceSpan), clearanceText);
         try {
             const std::string withMessengerText = forms.text(form2::kSpanWith);
             const Currency withMessenger = currencyOf(withMessengerText, form2::kSpanWith);
-            writeText(outcome.writes, form2::kRecommendation,
+            writeText(outcome.writes, fields::fieldOf(form2::kRecommendation),
                       recommendation(withMessengerText, withMessenger, clearanceText, clearance));
         } catch (const numeric::Failure& failure) {
             outcome.message = failureText(failure, forms);

@@ -47,11 +47,12 @@ using fields::failureText;
 
 // Appends the write of a result's text, built in its place: a Write built first and moved
 // there would copy its short strings once more.
-inline void writeText(fields::Writes& writes, fields::ControlName control, std::string text) {
+inline void writeText(fields::Writes& writes, const fields::Field& field, std::string text) {
     fields::Write& write = writes.emplace_back();
-    write.control = control;
+    write.control = field.control;
     write.property = fields::Property::Text;
     write.value = std::move(text);
+    write.field = &field;
 }
 
 // Runs a calculation; its first failure becomes an Outcome without writes.

@@ -96,17 +96,17 @@ TEST(InputWarning, HiddenAndDisplayOnlyFieldsAreNeverMarked) {
 TEST(InputWarning, TheDesignsOwnValuesAreAllPlausible) {
     // The catalogue values of the typical road (МФ-100 under М-120, Cx 1,25, до 25м/с).
     fields::MapReader forms = defaults();
-    forms.texts.insert_or_assign("Form1.Text1", "11,8");
-    forms.texts.insert_or_assign("Form1.Text2", "0,89");
-    forms.texts.insert_or_assign("Form1.Text3", "1000");
-    forms.texts.insert_or_assign("Form1.Text4", "14");
-    forms.texts.insert_or_assign("Form1.Text5", "1,058");
-    forms.texts.insert_or_assign("Form1.Text6", "1800");
-    forms.texts.insert_or_assign("Form1.Text9", "0,01");
-    forms.texts.insert_or_assign("Form1.Text10", "0,015");
-    forms.texts.insert_or_assign("Form1.Text15", "1,25");
-    forms.texts.insert_or_assign("Form1.Text13", "1,25");
-    forms.texts.insert_or_assign("Form2.Text7", "0,85");
+    forms.texts["Form1.Text1"] = "11,8";
+    forms.texts["Form1.Text2"] = "0,89";
+    forms.texts["Form1.Text3"] = "1000";
+    forms.texts["Form1.Text4"] = "14";
+    forms.texts["Form1.Text5"] = "1,058";
+    forms.texts["Form1.Text6"] = "1800";
+    forms.texts["Form1.Text9"] = "0,01";
+    forms.texts["Form1.Text10"] = "0,015";
+    forms.texts["Form1.Text15"] = "1,25";
+    forms.texts["Form1.Text13"] = "1,25";
+    forms.texts["Form2.Text7"] = "0,85";
     for (const fields::Field& field : fields::allFields())
         EXPECT_EQ(feedback::inputWarning(field, forms), "") << field.control;
 }

@@ -76,7 +76,7 @@ TEST_F(Freshness, ALaterResultIsStaleWhileAnEarlierOneIs) {
 }
 
 TEST_F(Freshness, TheClearanceSpanDoesNotFollowTheSpanWithTheMessenger) {
-    forms.texts.insert({{"Form2.Text8", "1"}, {"Form2.Text9", "2"}, {"Form2.Text22", "79,1"}});
+    forms.texts.set({{"Form2.Text8", "1"}, {"Form2.Text9", "2"}, {"Form2.Text22", "79,1"}});
     run(span::Step::Check,
         {fields::setText("Form2.Text10", "1"), fields::setText("Form2.Label11", "Выбрать 1м …")});
     forms.texts["Form2.Text22"] = "60";

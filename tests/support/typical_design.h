@@ -31,13 +31,12 @@ inline const Texts kTexts{
 };
 
 // Straight track, k = 1, compensated.
-inline const std::vector<std::string> kOptions{"Form1.Option1", "Form1.Option7",
-                                               "Form1.Option11"};
+inline const std::vector<std::string> kOptions{"Form1.Option1", "Form1.Option7", "Form1.Option11"};
 
 // The forms holding the design's texts and options.
 inline fields::MapReader forms() {
     fields::MapReader forms;
-    forms.texts.insert(kTexts.begin(), kTexts.end());
+    forms.texts.set(kTexts.begin(), kTexts.end());
     forms.selectedOptions.insert(kOptions.begin(), kOptions.end());
     return forms;
 }
