@@ -64,6 +64,9 @@ public:
     // The text of a text box or combo box, the caption of a label or button,
     // the text of a list box's selected row (empty when none).
     virtual std::string text(std::string_view control) const = 0;
+    // The text of a field of the table of fields. A store addressed by the table finds it
+    // without the name.
+    virtual std::string text(const Field& field) const;
     // Whether an option button is selected.
     virtual bool selected(std::string_view control) const = 0;
     // The text of a field of the table of fields as Currency. Throws numeric::Failure (a

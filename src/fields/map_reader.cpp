@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fields/map_reader.h"
 
+#include <utility>
+
 #include "fields/reading.h"
 
 namespace fields {
@@ -55,10 +57,10 @@ numeric::Currency MapReader::currency(const Field& field) const {
     return currencyOf(texts[field], field.control);
 }
 
-void MapReader::apply(const Writes& writes) {
-    for (const Write& w : writes) {
+void MapReader::apply(Writes writes) {
+    for (Write& w : writes) {
         if (w.property == Property::Text) {
-            (w.field ? texts[*w.field] : texts[w.control]) = w.value;
+            (w.field ? texts[*w.field] : texts[w.control]) = std::move(w.value);
         } else if (w.property == Property::Selected) {
             if (w.value == "1")
                 selectedOptions.insert(w.control);

@@ -98,11 +98,13 @@ public:
     std::unordered_set<std::string, NameHash, NameEqual> selectedOptions;
 
     std::string text(std::string_view control) const override;
+    std::string text(const Field& field) const override { return texts[field]; }
     bool selected(std::string_view control) const override;
     numeric::Currency currency(const Field& field) const override;
 
-    // Applies text and Selected writes, as a form would (no option groups).
-    void apply(const Writes& writes);
+    // Applies text and Selected writes, as a form would (no option groups). The texts
+    // are taken over.
+    void apply(Writes writes);
 };
 
 }  // namespace fields

@@ -8,6 +8,8 @@
 
 namespace fields {
 
+std::string Reader::text(const Field& field) const { return text(field.control); }
+
 numeric::Currency Reader::currency(const Field& field) const {
     return currencyOf(text(field.control), field.control);
 }

@@ -47,9 +47,10 @@ Currency& iceResult(StepInputs& in) {
 // every one of them before it converts anything.
 enum class Preliminary { ContactLoad, SpanWithout, WeightLoad, MeanHeight, MessengerLoad, Count };
 
-constexpr std::array<fields::ControlName, static_cast<std::size_t>(Preliminary::Count)>
-    kPreliminaryFields{form2::kContactLoad, form2::kSpanWithout, form2::kWeightLoad,
-                       form2::kMeanHeight, form2::kMessengerLoad};
+constexpr std::array<const fields::Field*, static_cast<std::size_t>(Preliminary::Count)>
+    kPreliminaryFields{&fields::fieldOf(form2::kContactLoad), &fields::fieldOf(form2::kSpanWithout),
+                       &fields::fieldOf(form2::kWeightLoad), &fields::fieldOf(form2::kMeanHeight),
+                       &fields::fieldOf(form2::kMessengerLoad)};
 
 using PreliminaryTexts = std::array<std::string, kPreliminaryFields.size()>;
 
@@ -219,7 +220,7 @@ void readOptions(const fields::Reader& forms, Design& design) {
 
 PreliminaryTexts readPreliminaryTexts(const fields::Reader& forms) {
     PreliminaryTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = forms.text(kPreliminaryFields[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = forms.text(*kPreliminaryFields[i]);
     return texts;
 }
 
@@ -330,7 +331,7 @@ fields::Outcome check(const fields::Reader& forms) {
         outcome.writes.reserve(2);
         writeText(outcome.writes, fields::fieldOf(form2::kClearanceSpan), clearanceText);
         try {
-            const std::string withMessengerText = forms.text(form2::kSpanWith);
+            const std::string withMessengerText = forms.text(fields::fieldOf(form2::kSpanWith));
             const Currency withMessenger = currencyOf(withMessengerText, form2::kSpanWith);
             writeText(outcome.writes, fields::fieldOf(form2::kRecommendation),
                       recommendation(withMessengerText, withMessenger, clearanceText, clearance));
