@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fields/map_reader.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "fields/reading.h"
 
@@ -44,6 +44,19 @@ const std::string* ControlTexts::find(std::string_view control) const {
     return it == others_.end() ? nullptr : &it->second;
 }
 
+bool SelectedOptions::contains(std::string_view name) const {
+    return std::ranges::any_of(
+        names_, [name](const std::string& selected) { return NameEqual{}(selected, name); });
+}
+
+void SelectedOptions::insert(std::string_view name) {
+    if (!contains(name)) names_.emplace_back(name);
+}
+
+void SelectedOptions::erase(std::string_view name) {
+    std::erase_if(names_, [name](const std::string& selected) { return selected == name; });
+}
+
 std::string MapReader::text(std::string_view control) const {
     const std::string* text = texts.find(control);
     return text ? *text : std::string();
@@ -57,10 +70,10 @@ numeric::Currency MapReader::currency(const Field& field) const {
     return currencyOf(texts[field], field.control);
 }
 
-void MapReader::apply(Writes writes) {
-    for (Write& w : writes) {
+void MapReader::apply(const Writes& writes) {
+    for (const Write& w : writes) {
         if (w.property == Property::Text) {
-            (w.field ? texts[*w.field] : texts[w.control]) = std::move(w.value);
+            (w.field ? texts[*w.field] : texts[w.control]) = w.value;
         } else if (w.property == Property::Selected) {
             if (w.value == "1")
                 selectedOptions.insert(w.control);

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "fields/field_table.h"
 #include "fields/fields.h"
@@ -90,21 +90,46 @@ private:
     std::unordered_map<std::string, std::string, NameHash, NameEqual> others_;
 };
 
+// The names of the selected option buttons: a handful, so a search along them is cheaper
+// than a hash of the name.
+class SelectedOptions {
+public:
+    SelectedOptions() = default;
+    SelectedOptions(std::initializer_list<std::string> names) {
+        insert(names.begin(), names.end());
+    }
+    template <typename Iterator>
+    SelectedOptions(Iterator first, Iterator last) {
+        insert(first, last);
+    }
+
+    bool contains(std::string_view name) const;
+    void insert(std::string_view name);
+    template <typename Iterator>
+    void insert(Iterator first, Iterator last) {
+        for (; first != last; ++first) insert(*first);
+    }
+    void erase(std::string_view name);
+    void clear() noexcept { names_.clear(); }
+
+private:
+    std::vector<std::string> names_;
+};
+
 // A Reader over plain maps, for tests and benchmarks of the logic without forms.
 // A control that is not in the map reads as the empty text.
 class MapReader : public Reader {
 public:
     ControlTexts texts;
-    std::unordered_set<std::string, NameHash, NameEqual> selectedOptions;
+    SelectedOptions selectedOptions;
 
     std::string text(std::string_view control) const override;
     std::string text(const Field& field) const override { return texts[field]; }
     bool selected(std::string_view control) const override;
     numeric::Currency currency(const Field& field) const override;
 
-    // Applies text and Selected writes, as a form would (no option groups). The texts
-    // are taken over.
-    void apply(Writes writes);
+    // Applies text and Selected writes, as a form would (no option groups).
+    void apply(const Writes& writes);
 };
 
 }  // namespace fields
