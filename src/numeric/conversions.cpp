@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -279,6 +280,15 @@ double TextToDouble(std::string_view text) {
 }
 
 std::string CurrencyToText(Currency value) {
+    // "00" to "99", for the four decimals two at a time.
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (std::size_t n = 0; n < 100; ++n) {
+            pairs[2 * n] = static_cast<char>('0' + n / 10);
+            pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+        }
+        return pairs;
+    }();
     const std::int64_t raw = value.raw();
     const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : raw;
     const auto scale = static_cast<std::uint64_t>(Currency::kScale);
@@ -288,10 +298,10 @@ std::string CurrencyToText(Currency value) {
     if (raw < 0) *end++ = '-';
     end = std::to_chars(end, std::end(buffer), magnitude / scale).ptr;
     if (const std::uint64_t fraction = magnitude % scale; fraction != 0) {
-        // The four decimals as 1dddd, the 1 then overwritten by the comma, less trailing zeros.
-        char* const comma = end;
-        end = std::to_chars(end, std::end(buffer), scale + fraction).ptr;
-        *comma = ',';
+        *end++ = ',';
+        std::memcpy(end, &kPairs[2 * (fraction / 100)], 2);
+        std::memcpy(end + 2, &kPairs[2 * (fraction % 100)], 2);
+        end += 4;
         while (end[-1] == '0') --end;
     }
     return std::string(buffer, end);
