@@ -163,20 +163,24 @@ std::optional<std::int64_t> plainTenThousandths(std::string_view text) {
     if (negative) text.remove_prefix(1);
     // Unsigned, so that a text too long for the count wraps harmlessly before it is refused.
     std::uint64_t count = 0;
-    std::size_t at = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
     const auto takeDigits = [&] {
-        const std::size_t first = at;
-        for (; at < text.size() && isDigit(text[at]); ++at) count = count * 10 + (text[at] - '0');
-        return at - first;
+        const char* const first = at;
+        for (; at != end; ++at) {
+            const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+            if (digit > 9) break;
+            count = count * 10 + digit;
+        }
+        return static_cast<std::size_t>(at - first);
     };
     const std::size_t wholeDigits = takeDigits();
     std::size_t decimals = 0;
-    if (at < text.size() && isSeparator(text[at])) {
+    if (at != end && isSeparator(*at)) {
         ++at;
         decimals = takeDigits();
     }
-    if (at != text.size() || wholeDigits == 0 || wholeDigits > kMaxWholeDigits ||
-        decimals > kDecimals) {
+    if (at != end || wholeDigits == 0 || wholeDigits > kMaxWholeDigits || decimals > kDecimals) {
         return std::nullopt;
     }
     const auto magnitude = static_cast<std::int64_t>(count * kPowersOfTen[kDecimals - decimals]);
@@ -249,12 +253,22 @@ std::string fixedForm(Rounded rounded) {
 
 }  // namespace
 
-Currency TextToCurrency(std::string_view text) {
-    // Nearly every field text is plain; the full grammar reads the others.
-    auto raw = plainTenThousandths(text);
-    if (!raw) raw = anyTenThousandths(text);
+namespace {
+
+// A text that is not plain, out of line: the plain text's reading then sets up none of the
+// full grammar's frame.
+[[gnu::noinline]] Currency anyTextToCurrency(std::string_view text) {
+    const auto raw = anyTenThousandths(text);
     if (!raw) throw Failure::conversion(std::string(text));
     return Currency::fromRaw(*raw);
+}
+
+}  // namespace
+
+Currency TextToCurrency(std::string_view text) {
+    // Nearly every field text is plain; the full grammar reads the others.
+    if (const auto raw = plainTenThousandths(text)) return Currency::fromRaw(*raw);
+    return anyTextToCurrency(text);
 }
 
 double TextToDouble(std::string_view text) {
