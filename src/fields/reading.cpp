@@ -3,9 +3,6 @@
 
 #include <string>
 
-#include "numeric/conversions.h"
-#include "numeric/failure.h"
-
 namespace fields {
 
 std::string Reader::text(const Field& field) const { return text(field.control); }
@@ -16,14 +13,6 @@ numeric::Currency Reader::currency(const Field& field) const {
 
 numeric::Currency readCurrency(const Reader& forms, ControlName control) {
     return currencyOf(forms.text(control), control);
-}
-
-numeric::Currency currencyOf(std::string_view text, ControlName control) {
-    try {
-        return numeric::TextToCurrency(text);
-    } catch (const numeric::Failure& failure) {
-        throw failure.inField(std::string(control));
-    }
 }
 
 }  // namespace fields
