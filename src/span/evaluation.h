@@ -48,8 +48,11 @@ using fields::failureText;
 // Appends the write of a result's text, built in its place: a Write built first and moved
 // there would copy its short strings once more.
 inline void writeText(fields::Writes& writes, const fields::Field& field, std::string text) {
-    writes.emplace_back(std::string(field.control), fields::Property::Text, std::move(text),
-                        &field);
+    fields::Write& write = writes.emplace_back();
+    write.control = field.control;
+    write.property = fields::Property::Text;
+    write.value = std::move(text);
+    write.field = &field;
 }
 
 // Runs a calculation; its first failure becomes an Outcome without writes.
