@@ -10,9 +10,10 @@
 
 // The vocabulary between the forms and the logic behind them. The widgets are
 // the one store of state: a handler or a calculation reads what it needs by
-// control name through a Reader and answers with a list of Writes, which the
-// form applies in order. Control names carry their form: Form1.Text7,
-// Form2.Text13; the names are the constants of fields/field_table.h. Texts are UTF-8.
+// control name (a value field also by its entry of the table of fields) through a
+// Reader and answers with a list of Writes, which the form applies in order. Control
+// names carry their form: Form1.Text7, Form2.Text13; the names are the constants of
+// fields/field_table.h. Texts are UTF-8.
 namespace fields {
 
 struct Field;  // fields/field_table.h

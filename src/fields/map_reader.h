@@ -71,8 +71,9 @@ public:
 
     std::string& operator[](std::string_view control);
     std::string& operator[](const Field& field) { return fields_[indexOf(field)]; }
-    const std::string* find(std::string_view control) const;
     const std::string& operator[](const Field& field) const { return fields_[indexOf(field)]; }
+    // nullptr for a control beyond the table of fields that was never given a text.
+    const std::string* find(std::string_view control) const;
 
     // Gives each control of the entries (pairs of a name and a text) its text.
     template <typename Iterator>
