@@ -54,7 +54,7 @@ void SelectedOptions::insert(std::string_view name) {
 }
 
 void SelectedOptions::erase(std::string_view name) {
-    std::erase_if(names_, [name](const std::string& selected) { return selected == name; });
+    std::erase(names_, name);
 }
 
 std::string MapReader::text(std::string_view control) const {

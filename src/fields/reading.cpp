@@ -8,7 +8,7 @@ namespace fields {
 std::string Reader::text(const Field& field) const { return text(field.control); }
 
 numeric::Currency Reader::currency(const Field& field) const {
-    return currencyOf(text(field.control), field.control);
+    return readCurrency(*this, field.control);
 }
 
 numeric::Currency readCurrency(const Reader& forms, ControlName control) {
