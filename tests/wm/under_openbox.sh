@@ -39,14 +39,34 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-manager=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
+# Polls COMMAND for up to five seconds; fails when it never succeeds.
+await() {
+  for _ in $(seq 100); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  return 1
+}
+manager_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# On a loaded machine the server may not take clients yet when openbox first
+# tries, and openbox gives up after one attempt: wait for the server, and
+# start openbox again (up to three times) if it still exits.
+if ! await xprop -root; then
+  cat "$work/xvfb.log"
+  echo "Xvfb does not accept clients on $DISPLAY"
+  exit 1
+fi
+for _ in 1 2 3; do
+  HOME=$work openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  manager=$!
+  await manager_is_up && break
+  kill "$manager" 2>/dev/null || true
+  wait "$manager" 2>/dev/null || true
+  manager=""
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
-  cat "$work/openbox.log"
+if [ -z "$manager" ]; then
+  cat "$work/xvfb.log" "$work/openbox.log"
   echo "openbox did not start"
   exit 1
 fi
