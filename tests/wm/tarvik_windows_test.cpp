@@ -9,9 +9,9 @@
 
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
-#include "tarvik/program.h"
 #include "formkit/controls.h"
 #include "support/tarvik_fixture.h"
+#include "tarvik/program.h"
 #include "x_tools.h"
 
 namespace {
@@ -85,9 +85,7 @@ void TarvikWindowsTest::init() {
     QTRY_VERIFY(xtools::frame(form1()).isValid());
 }
 
-void TarvikWindowsTest::cleanup() {
-    endTarvik(tarvik);
-}
+void TarvikWindowsTest::cleanup() { endTarvik(tarvik); }
 
 bool TarvikWindowsTest::clickOnScreen(QWidget& control) {
     const QPoint onScreen = xtools::clientArea(control.window()->winId()).topLeft() +
@@ -110,15 +108,21 @@ bool TarvikWindowsTest::openCalculationForm() {
 
 // Every text, selection and option state of the design-data form.
 QStringList TarvikWindowsTest::designValues() const {
+    // The controls that hold a value; frames, labels and the marks of the field feedback,
+    // which come and go on their own timer, hold none.
     QStringList values;
     for (QWidget* control : tarvik->program->designForm().findChildren<QWidget*>()) {
         QString value;
-        if (auto* edit = qobject_cast<QLineEdit*>(control)) value = edit->text();
-        if (auto* combo = qobject_cast<QComboBox*>(control)) value = combo->currentText();
-        if (auto* list = qobject_cast<QListWidget*>(control))
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            value = edit->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            value = combo->currentText();
+        else if (auto* list = qobject_cast<QListWidget*>(control))
             value = QString::number(list->currentRow());
-        if (auto* option = qobject_cast<QAbstractButton*>(control))
+        else if (auto* option = qobject_cast<QAbstractButton*>(control))
             value = option->isChecked() ? QStringLiteral("set") : QString();
+        else
+            continue;
         values << control->objectName() + u'=' + value;
     }
     return values;
@@ -162,8 +166,13 @@ void TarvikWindowsTest::closeRequestsOfTheWindowManagerAreIgnored() {
         form->installEventFilter(requests);
         QVERIFY(xdotool({"windowactivate", "--sync", QString::number(form->winId())}));
         QTRY_COMPARE(xtools::activeWindow(), form->winId());
-        QVERIFY(xdotool({"key", "--clearmodifiers", "alt+F4"}));
-        QTRY_COMPARE(requests->count, 1);
+        // On a loaded machine the window manager may take the key before its focus has
+        // settled on the form, and let it pass: press it again until a request arrives.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QVERIFY(xdotool({"key", "--clearmodifiers", "alt+F4"}));
+            if (QTest::qWaitFor([&] { return requests->count > 0; }, 2000)) break;
+        }
+        QVERIFY(requests->count > 0);
         QTest::qWait(200);  // time for a window that would close to go
         QVERIFY(form->isVisible());
         QCOMPARE(xtools::state(form->winId()), QStringLiteral("Normal"));
