@@ -12,14 +12,6 @@ namespace {
     throw Failure::arithmetic(error, operation);
 }
 
-double power(double a, double b, const char* operation) {
-    Finite(a, operation);
-    Finite(b, operation);
-    if (a < 0 && std::trunc(b) != b) fail(ArithmeticError::NegativeBase, operation);
-    if (a == 0 && b < 0) fail(ArithmeticError::DivisionByZero, operation);
-    return Finite(std::pow(a, b), operation);
-}
-
 // A function of one finite argument whose result must be finite too.
 double unary(double (*function)(double), double x, const char* operation) {
     Finite(x, operation);
@@ -35,9 +27,16 @@ void failNotFinite(double value, const char* operation) {
 
 void failDivisionByZero(const char* operation) { fail(ArithmeticError::DivisionByZero, operation); }
 
-double Power(double a, double b) { return power(a, b, "возведение в степень"); }
-
-double SquareRoot(double x) { return power(x, 0.5, "квадратный корень"); }
+double detail::checkedPower(double a, double b, const char* operation) {
+    Finite(a, operation);
+    Finite(b, operation);
+    if (a < 0 && std::trunc(b) != b) fail(ArithmeticError::NegativeBase, operation);
+    if (a == 0 && b < 0) fail(ArithmeticError::DivisionByZero, operation);
+    // The exponent goes through a volatile: a compiler that saw a 2 here would compute
+    // a·a, which is not always the power's result (see power_shortcuts.h).
+    const volatile double exponent = b;
+    return Finite(std::pow(a, exponent), operation);
+}
 
 double Logarithm(double x) {
     constexpr const char* kOperation = "логарифм";

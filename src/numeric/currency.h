@@ -59,8 +59,10 @@ Currency multiplyWide(Currency a, Currency b);
 inline Currency operator*(Currency a, Currency b) {
     constexpr std::uint64_t kHalfWidth = std::uint64_t{1} << 32;
     const std::int64_t x = a.raw(), y = b.raw();
-    const std::uint64_t mx = x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-    const std::uint64_t my = y < 0 ? 0 - static_cast<std::uint64_t>(y) : static_cast<std::uint64_t>(y);
+    const std::uint64_t mx =
+        x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+    const std::uint64_t my =
+        y < 0 ? 0 - static_cast<std::uint64_t>(y) : static_cast<std::uint64_t>(y);
     if (mx >= kHalfWidth || my >= kHalfWidth) return detail::multiplyWide(a, b);
     // Rounding half to even is symmetric, so the magnitude is rounded and the sign put back.
     const auto rounded = static_cast<std::int64_t>(detail::dividedByScaleHalfEven(mx * my));
