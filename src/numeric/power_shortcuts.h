@@ -8,13 +8,13 @@
 
 // x^2 and x^0,5 without the power function where its result is known beforehand.
 // The product x·x and the root √x are rounded correctly; the power function only
-// comes within about half a unit of the last place (ulp) of the exact value. Where
-// the exact value lies within 0,45 ulp of the double nearest to it, every other double
-// is more than 0,55 ulp away, so the power function cannot return any but that one:
-// there the product or the root is the power's result bit for bit. Elsewhere (about
-// one call in ten, and outside the normal range) these give nullopt and the caller
-// calls the power function. The distance is taken from the exact integer arithmetic
-// of the significands, so that it depends on no fused multiply-add.
+// comes within about half a unit of the last place (ulp) of the exact value: 0,54 ulp
+// at worst, as the C library of Debian 12 states for its pow. Where the exact value lies within
+// 0,45 ulp of the double nearest to it, every other double is more than 0,55 ulp away, so the power
+// function cannot return any but that one: there the product or the root is the power's result bit
+// for bit. Elsewhere (about one call in ten, and outside the normal range) these give nullopt and
+// the caller calls the power function. The distance is taken from the exact integer arithmetic of
+// the significands, so that it depends on no fused multiply-add.
 namespace numeric {
 namespace power_detail {
 
