@@ -22,9 +22,9 @@ double Multiply(double a, double b);
 double Divide(double a, double b);
 // a^b for any real b. Throws NegativeBase for a < 0 with a non-integer b,
 // DivisionByZero for 0 to a negative power, Overflow beyond the double range.
-inline double Power(double a, double b);
+double Power(double a, double b);
 // x^0,5, as the calculations write square roots.
-inline double SquareRoot(double x);
+double SquareRoot(double x);
 // Natural logarithm; throws NonPositiveLogarithm for x <= 0.
 double Logarithm(double x);
 double Exponential(double x);

@@ -12,7 +12,6 @@
 #include <ostream>
 #include <random>
 #include <string>
-#include <string_view>
 
 #include "numeric/checked.h"
 
@@ -33,6 +32,8 @@ std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value);
 struct Sample {
     const char* name;
     std::function<double(std::mt19937_64&)> draw;
+    // Whether most squares of the sample are normal doubles, which the shortcut can know.
+    bool squaresInRange = true;
 
     friend void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.name; }
 };
@@ -51,7 +52,8 @@ const Sample kSamples[] = {
      [](std::mt19937_64& random) {
          double value = std::bit_cast<double>(random());
          return std::isfinite(value) ? value : 1.0;
-     }},
+     },
+     false},
 };
 
 constexpr int kDraws = 500'000;
@@ -87,7 +89,7 @@ TEST_P(PowerShortcut, AnswersOnlyWithThePowersOwnResult) {
     EXPECT_GT(productsOff + rootsOff, 0) << "no operand where the shortcut must decline";
     // Most roots, and most squares inside the normal range, are known beforehand.
     EXPECT_GT(rootsKnown, kDraws * 8 / 10);
-    if (GetParam().name != std::string_view("any finite double")) {
+    if (GetParam().squaresInRange) {
         EXPECT_GT(squaresKnown, kDraws * 8 / 10);
     }
 }
