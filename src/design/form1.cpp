@@ -58,9 +58,9 @@ Form1::Form1(formkit::Forms& forms, platform::Services& services,
     platform::makeFixedDialogFrame(*this);
 
     createControls();
+    forms_.add(*this);
     connectSelections();
     connectCommands();
-    forms_.add(*this);
     load();
     move(screen()->availableGeometry().center() - rect().center());
 }

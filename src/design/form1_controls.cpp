@@ -6,6 +6,7 @@
 #include "design/form1.h"
 #include "design/form1_layout.h"
 #include "fields/field_table.h"
+#include "formkit/access.h"
 #include "formkit/controls.h"
 #include "formkit/form_builder.h"
 #include "formkit/layout.h"
@@ -58,7 +59,7 @@ void Form1::fillLists() {
         {form1::kTensionShareList, column(kTensionFractions, &TensionFraction::row)},
     };
     for (const auto& [name, rows] : lists) {
-        findChild<formkit::ListBox*>(formkit::toQString(fields::ownName(name)))->addItems(rows);
+        qobject_cast<formkit::ListBox*>(forms_.control(name))->addItems(rows);
     }
 }
 

@@ -4,44 +4,47 @@
 #include "common/outcome_message.h"
 #include "design/form1.h"
 #include "design/selection_handlers.h"
+#include "fields/field_table.h"
 #include "formkit/access.h"
 #include "formkit/controls.h"
 #include "platform/services.h"
 
 namespace design {
 
+namespace form1 = fields::form1;
+
 namespace {
 
 using Handler = fields::Outcome (*)(const fields::Reader&);
 
 struct Selection {
-    const char* control;
+    fields::ControlName control;
     Handler handler;
 };
 
 // The event of each list, combo box and option button and its handler.
 constexpr Selection kSelections[] = {
-    {"Combo1", onCoefficientPicked},
-    {"Combo2", onWindRegionPicked},
-    {"Combo3", onContactWireCountPicked},
-    {"Combo4", onConstructiveHeightPicked},
-    {"List1", onWirePicked},
-    {"List2", onSupportDeflectionPicked},
-    {"List3", onContactWireDragPicked},
-    {"List4", onMessengerDragPicked},
-    {"List5", onTensionSharePicked},
-    {"Option1", onTrackProfileSelected},
-    {"Option2", onTrackProfileSelected},
-    {"Option3", onInsulatorsSelected},
-    {"Option4", onInsulatorsSelected},
-    {"Option5", onInsulatorsSelected},
-    {"Option6", onInsulatorsSelected},
-    {"Option9", onZigzagDirectionSelected},
-    {"Option10", onZigzagDirectionSelected},
-    {"Option11", onSuspensionTypeSelected},
-    {"Option12", onSuspensionTypeSelected},
-    {"Option13", onDragListSelected},
-    {"Option14", onDragListSelected},
+    {form1::kWindCoefficient, onCoefficientPicked},
+    {form1::kWindRegion, onWindRegionPicked},
+    {form1::kContactWires, onContactWireCountPicked},
+    {form1::kStructuralHeight, onConstructiveHeightPicked},
+    {form1::kWireList, onWirePicked},
+    {form1::kDeflectionList, onSupportDeflectionPicked},
+    {form1::kContactDragList, onContactWireDragPicked},
+    {form1::kMessengerDragList, onMessengerDragPicked},
+    {form1::kTensionShareList, onTensionSharePicked},
+    {form1::kStraight, onTrackProfileSelected},
+    {form1::kCurve, onTrackProfileSelected},
+    {form1::kConsoleInsulator, onInsulatorsSelected},
+    {form1::kTwoInsulators, onInsulatorsSelected},
+    {form1::kThreeInsulators, onInsulatorsSelected},
+    {form1::kFourInsulators, onInsulatorsSelected},
+    {form1::kZigzagsOpposite, onZigzagDirectionSelected},
+    {form1::kZigzagsAlike, onZigzagDirectionSelected},
+    {form1::kCompensated, onSuspensionTypeSelected},
+    {form1::kSemiCompensated, onSuspensionTypeSelected},
+    {form1::kContactDragShown, onDragListSelected},
+    {form1::kMessengerDragShown, onDragListSelected},
 };
 
 struct Command {
@@ -53,7 +56,7 @@ struct Command {
 
 void Form1::connectSelections() {
     for (const Selection& selection : kSelections) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(selection.control));
+        QWidget* control = forms_.control(selection.control);
         const auto run = [this, handler = selection.handler] {
             common::applyOutcome(forms_, handler(forms_), services_.messages);
         };

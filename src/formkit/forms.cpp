@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractButton>
+#include <QSet>
 
 #include "formkit/access.h"
 #include "formkit/layout.h"
@@ -8,7 +9,33 @@ namespace formkit {
 
 Forms::Forms(QString defaultForm) : defaultForm_(std::move(defaultForm)) {}
 
-void Forms::add(QWidget& window) { windows_.append(&window); }
+void Forms::add(QWidget& window) {
+    windows_.append(&window);
+    if (window.objectName().isEmpty() || form(window.objectName()) != &window) return;
+    // One pass over the form's controls spares each first read a search through every
+    // descendant. A name that two descendants share is left to that search.
+    QHash<QString, QWidget*> named;
+    QSet<QString> shared;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || shared.contains(name)) continue;
+        if (named.remove(name)) {
+            shared.insert(name);
+            continue;
+        }
+        named.insert(name, control);
+    }
+    const QString prefix = window.objectName() + QLatin1Char('.');
+    const bool isDefault = window.objectName() == defaultForm_;
+    for (auto control = named.cbegin(); control != named.cend(); ++control) {
+        found_.insert(prefix + control.key(), control.value());
+        if (isDefault) found_.insert(control.key(), control.value());
+    }
+    for (const QString& name : shared) {
+        found_.remove(prefix + name);
+        if (isDefault) found_.remove(name);
+    }
+}
 
 QWidget* Forms::form(const QString& name) const {
     for (const QPointer<QWidget>& window : windows_) {

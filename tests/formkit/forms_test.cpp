@@ -37,6 +37,7 @@ private slots:
     void namesResolve_data();
     void namesResolve();
     void aDeletedFormIsGone();
+    void controlsAreFoundAsTheFormHoldsThemNow();
     void textsAreWhatTheReaderSees();
     void textWritesReachEveryKindOfControl();
     void comboTextIsTheEditTextAndRaisesNothing();
@@ -155,6 +156,30 @@ void FormsTest::aDeletedFormIsGone() {
     QCOMPARE(forms_->form("Form2"), nullptr);
     QCOMPARE(forms_->control("Form2.Text13"), nullptr);
     QVERIFY(forms_->control("Form1.Text7"));
+}
+
+// The controls a form holds when it is added are known at once; whatever changes
+// later is found as a search through the form would find it.
+void FormsTest::controlsAreFoundAsTheFormHoldsThemNow() {
+    QWidget form;
+    form.setObjectName("Form3");
+    // The search looks at a form's own controls before those inside its frames.
+    auto* frame = add<QGroupBox>(form, "Frame1");
+    add<QLineEdit>(*frame, "Twin");
+    add<QLineEdit>(form, "Twin");
+    add<QLineEdit>(*add<QGroupBox>(form, "Frame2"), "Twin");
+    auto* gone = add<QLineEdit>(form, "Text1");
+    Forms forms;
+    forms.add(form);
+
+    QCOMPARE(forms.control("Form3.Twin"), form.findChild<QWidget*>("Twin"));
+    QCOMPARE(forms.control("Form3.Frame1"), frame);
+    delete gone;
+    QCOMPARE(forms.control("Form3.Text1"), nullptr);
+    auto* again = add<QLineEdit>(*frame, "Text1");
+    QCOMPARE(forms.control("Form3.Text1"), again);
+    auto* later = add<QLineEdit>(form, "Text2");
+    QCOMPARE(forms.control("Form3.Text2"), later);
 }
 
 void FormsTest::textsAreWhatTheReaderSees() {
