@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  libfontconfig-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 imagemagick xdotool
   dpkg-dev chromium
   clang libclang-rt-dev llvm openbox libxcb1-dev

@@ -7,6 +7,7 @@
 #include "calculator/window/calculator_form.h"
 #include "cli/command_line.h"
 #include "formkit/classic_look.h"
+#include "platform/font_configuration.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/shell.h"
@@ -21,6 +22,8 @@ constexpr cli::Syntax syntax{{}, {}, 0, "The expression calculator with six memo
 int main(int argc, char** argv) {
     const cli::CommandLine commandLine(syntax, argc, argv);
     if (const std::optional<int> status = commandLine.answer(std::cout, std::cerr)) return *status;
+    // The fonts' configuration is read beside the connection to the display.
+    platform::FontConfigurationReading fonts;
     // Qt sees no argument: every argument is the program's own.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     platform::Services services{messages, shell, [] { QCoreApplication::exit(0); },
                                 platform::executableFolder()};
 
+    fonts.wait();  // the form measures its texts from here on
     calculator::CalculatorForm form(services);
     form.show();
     return QApplication::exec();

@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "formkit/classic_look.h"
 #include "platform/case_files.h"
+#include "platform/font_configuration.h"
 #include "platform/messages.h"
 #include "platform/recent_cases_settings.h"
 #include "platform/report_folder.h"
@@ -28,6 +29,8 @@ constexpr cli::Syntax syntax{
 int main(int argc, char** argv) {
     const cli::CommandLine commandLine(syntax, argc, argv);
     if (const std::optional<int> status = commandLine.answer(std::cout, std::cerr)) return *status;
+    // The fonts' configuration is read beside the connection to the display.
+    platform::FontConfigurationReading fonts;
     // Qt sees no argument: every argument is the program's own.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
     platform::SettingsRecentCasesStore recentCases(settings);
     platform::DesktopCaseFileChooser files;
     tarvik::CaseServices caseServices{recentCases, files};
+    fonts.wait();  // the forms measure their texts from here on
     tarvik::TarvikProgram program(services, &caseServices);
     program.show();
     if (!commandLine.operands().empty())
