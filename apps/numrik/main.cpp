@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     platform::Services services{messages, shell, [] { QCoreApplication::exit(0); },
                                 platform::executableFolder()};
 
-    fonts.wait();  // the form measures its texts from here on
+    fonts.handOver();  // the form measures its texts from here on
     calculator::CalculatorForm form(services);
     form.show();
     return QApplication::exec();

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     platform::SettingsRecentCasesStore recentCases(settings);
     platform::DesktopCaseFileChooser files;
     tarvik::CaseServices caseServices{recentCases, files};
-    fonts.wait();  // the forms measure their texts from here on
+    fonts.handOver();  // the forms measure their texts from here on
     tarvik::TarvikProgram program(services, &caseServices);
     program.show();
     if (!commandLine.operands().empty())

@@ -3,6 +3,8 @@
 
 #if defined(TARVIK_HAS_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -17,16 +19,23 @@ FontConfigurationReading::FontConfigurationReading() {
     // reading thread's own would keep 0,14 MiB after the thread has ended.
     mallopt(M_ARENA_MAX, 1);
 #endif
-    // The configuration read here becomes fontconfig's current one, which
-    // Qt's own FcInit() then finds in place.
-    reading_ = std::thread([] { FcInit(); });
+    reading_ = std::thread([this] {
+        // On Linux a thread has a nice value of its own.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        // The configuration read here becomes fontconfig's current one, which
+        // Qt's own FcInit() then finds in place.
+        FcInit();
+        read_.store(true, std::memory_order_release);
+    });
 #endif
 }
 
-FontConfigurationReading::~FontConfigurationReading() { wait(); }
-
-void FontConfigurationReading::wait() {
+FontConfigurationReading::~FontConfigurationReading() {
     if (reading_.joinable()) reading_.join();
+}
+
+void FontConfigurationReading::handOver() {
+    if (reading_.joinable() && read_.load(std::memory_order_acquire)) reading_.join();
 }
 
 }  // namespace platform

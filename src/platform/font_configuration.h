@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <thread>
 
 namespace platform {
@@ -14,16 +15,20 @@ namespace platform {
 class FontConfigurationReading {
 public:
     FontConfigurationReading();
+    // Waits for the thread.
     ~FontConfigurationReading();
     FontConfigurationReading(const FontConfigurationReading&) = delete;
     FontConfigurationReading& operator=(const FontConfigurationReading&) = delete;
 
-    // Returns once the configuration is read. Called before the first window
-    // is built, so that Qt finds it read and does not read it a second time
-    // beside the thread.
-    void wait();
+    // Called before the first window is built. The thread runs below the GUI
+    // thread's priority, so that it does not slow the application's start where
+    // the two share a processor; if it has not finished by now (a busy machine),
+    // Qt reads the configuration on the GUI thread as it would without this
+    // class, and fontconfig keeps whichever reading ends first.
+    void handOver();
 
 private:
+    std::atomic<bool> read_{false};
     std::thread reading_;
 };
 
