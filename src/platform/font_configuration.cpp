@@ -3,6 +3,7 @@
 
 #if defined(TARVIK_HAS_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 #include <sys/resource.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
@@ -19,14 +20,18 @@ FontConfigurationReading::FontConfigurationReading() {
     // reading thread's own would keep 0,14 MiB after the thread has ended.
     mallopt(M_ARENA_MAX, 1);
 #endif
-    reading_ = std::thread([this] {
-        // On Linux a thread has a nice value of its own.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-        // The configuration read here becomes fontconfig's current one, which
-        // Qt's own FcInit() then finds in place.
-        FcInit();
-        read_.store(true, std::memory_order_release);
-    });
+    try {
+        reading_ = std::thread([this] {
+            // On Linux a thread has a nice value of its own.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+            // The configuration read here becomes fontconfig's current one, which
+            // Qt's own FcInit() then finds in place.
+            FcInit();
+            read_.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt reads the configuration itself.
+    }
 #endif
 }
 
