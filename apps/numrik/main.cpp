@@ -2,7 +2,6 @@
 // Numrik: the expression calculator, one window.
 #include <QApplication>
 #include <QCoreApplication>
-#include <iostream>
 
 #include "calculator/window/calculator_form.h"
 #include "cli/command_line.h"
@@ -21,7 +20,7 @@ constexpr cli::Syntax syntax{{}, {}, 0, "The expression calculator with six memo
 
 int main(int argc, char** argv) {
     const cli::CommandLine commandLine(syntax, argc, argv);
-    if (const std::optional<int> status = commandLine.answer(std::cout, std::cerr)) return *status;
+    if (const std::optional<int> status = commandLine.answerOnStandardStreams()) return *status;
     // The fonts' configuration is read beside the connection to the display.
     platform::FontConfigurationReading fonts;
     // Qt sees no argument: every argument is the program's own.

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
-#include <iostream>
 
 #include "cli/command_line.h"
 #include "formkit/classic_look.h"
@@ -28,7 +27,7 @@ constexpr cli::Syntax syntax{
 
 int main(int argc, char** argv) {
     const cli::CommandLine commandLine(syntax, argc, argv);
-    if (const std::optional<int> status = commandLine.answer(std::cout, std::cerr)) return *status;
+    if (const std::optional<int> status = commandLine.answerOnStandardStreams()) return *status;
     // The fonts' configuration is read beside the connection to the display.
     platform::FontConfigurationReading fonts;
     // Qt sees no argument: every argument is the program's own.

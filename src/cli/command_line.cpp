@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 
 namespace cli {
 
@@ -71,6 +73,20 @@ std::optional<int> CommandLine::answer(std::ostream& out, std::ostream& err) con
             return 2;
     }
     return 2;
+}
+
+std::optional<int> CommandLine::answerOnStandardStreams() const {
+    if (request_ == Request::Run) return std::nullopt;
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::optional<int> status = answer(out, err);
+    const auto write = [](const std::string& text, std::FILE* stream) {
+        std::fwrite(text.data(), 1, text.size(), stream);
+        std::fflush(stream);
+    };
+    write(out.str(), stdout);
+    write(err.str(), stderr);
+    return status;
 }
 
 std::optional<std::string> CommandLine::value(std::string_view option) const {

@@ -39,6 +39,10 @@ public:
     // the usage on `err`) the program ends at once with the status returned;
     // nothing means it runs.
     std::optional<int> answer(std::ostream& out, std::ostream& err) const;
+    // The same on the process's standard output and error, written through C's
+    // stdio: a window program that includes no <iostream> never sets up the C++
+    // standard streams and their locale, which would cost every start 0,3 MiB.
+    std::optional<int> answerOnStandardStreams() const;
 
     // The value of an option given, or "" for one without a value.
     std::optional<std::string> value(std::string_view option) const;
