@@ -3,23 +3,16 @@
 
 #if defined(TARVIK_HAS_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
-#include <system_error>
 #include <sys/resource.h>
 #include <unistd.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+
+#include <system_error>
 #endif
 
 namespace platform {
 
 FontConfigurationReading::FontConfigurationReading() {
 #if defined(TARVIK_HAS_FONTCONFIG)
-#if defined(__GLIBC__)
-    // Every thread allocates from the program's one heap: a heap of the
-    // reading thread's own would keep 0,14 MiB after the thread has ended.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     try {
         reading_ = std::thread([this] {
             // On Linux a thread has a nice value of its own.
