@@ -76,6 +76,7 @@ std::optional<int> CommandLine::answer(std::ostream& out, std::ostream& err) con
 }
 
 std::optional<int> CommandLine::answerOnStandardStreams() const {
+    // A run makes no string streams: they would set up the locale this avoids.
     if (request_ == Request::Run) return std::nullopt;
     std::ostringstream out;
     std::ostringstream err;
