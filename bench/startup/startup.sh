@@ -5,11 +5,11 @@
 # (Xvfb, 1280x1024) with a window manager (openbox): the time until the window
 # is mapped and the resident memory just after its first paint, medians over
 # RUNS starts each.
-#   bash bench/startup/startup.sh [RUNS] [BUILD_DIR]     (defaults: 20, build)
+#   bash bench/startup/startup.sh [RUNS] [BUILD_DIR]     (defaults: 101, build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-runs=${1:-20}
+runs=${1:-101}
 bin=${2:-build}/bin
 for program in tarvik numrik bare_window map_timer; do
   [ -x "$bin/$program" ] || { echo "startup: $bin/$program is missing; build first" >&2; exit 1; }
