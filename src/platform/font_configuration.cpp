@@ -3,37 +3,62 @@
 
 #if defined(TARVIK_HAS_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <system_error>
+#include <pthread.h>
+#include <sched.h>
 #endif
 
 namespace platform {
 
+struct FontConfigurationReading::Thread {
+#if defined(TARVIK_HAS_FONTCONFIG)
+    pthread_t id;
+#endif
+};
+
 FontConfigurationReading::FontConfigurationReading() {
 #if defined(TARVIK_HAS_FONTCONFIG)
-    try {
-        reading_ = std::thread([this] {
-            // On Linux a thread has a nice value of its own.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-            // The configuration read here becomes fontconfig's current one, which
-            // Qt's own FcInit() then finds in place.
-            FcInit();
-            read_.store(true, std::memory_order_release);
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: Qt reads the configuration itself.
-    }
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return;
+#if defined(SCHED_IDLE)
+    // The thread is of the idle class from its first instruction: the GUI
+    // thread, waking on the same processor, takes it back at once. A thread
+    // that lowers its own priority once running has already taken the
+    // processor for a whole time slice (4 ms here) from the GUI thread, which
+    // it came from.
+    const sched_param noPriority{};
+    pthread_attr_setinheritsched(&attributes, PTHREAD_EXPLICIT_SCHED);
+    pthread_attr_setschedpolicy(&attributes, SCHED_IDLE);
+    pthread_attr_setschedparam(&attributes, &noPriority);
+#endif
+    auto thread = std::make_unique<Thread>();
+    // No thread to be had: Qt reads the configuration itself.
+    if (pthread_create(&thread->id, &attributes, &FontConfigurationReading::read, this) == 0)
+        thread_ = std::move(thread);
+    pthread_attr_destroy(&attributes);
 #endif
 }
 
-FontConfigurationReading::~FontConfigurationReading() {
-    if (reading_.joinable()) reading_.join();
+FontConfigurationReading::~FontConfigurationReading() { join(); }
+
+void* FontConfigurationReading::read(void* self) {
+#if defined(TARVIK_HAS_FONTCONFIG)
+    // The configuration read here becomes fontconfig's current one, which
+    // Qt's own FcInit() then finds in place.
+    FcInit();
+    static_cast<FontConfigurationReading*>(self)->read_.store(true, std::memory_order_release);
+#endif
+    return self;
 }
 
 void FontConfigurationReading::handOver() {
-    if (reading_.joinable() && read_.load(std::memory_order_acquire)) reading_.join();
+    if (read_.load(std::memory_order_acquire)) join();
+}
+
+void FontConfigurationReading::join() {
+#if defined(TARVIK_HAS_FONTCONFIG)
+    if (thread_) pthread_join(thread_->id, nullptr);
+#endif
+    thread_.reset();
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <atomic>
-#include <thread>
+#include <memory>
 
 namespace platform {
 
@@ -20,16 +20,21 @@ public:
     FontConfigurationReading(const FontConfigurationReading&) = delete;
     FontConfigurationReading& operator=(const FontConfigurationReading&) = delete;
 
-    // Called before the first window is built. The thread runs below the GUI
-    // thread's priority, so that it does not slow the application's start where
-    // the two share a processor; if it has not finished by now (a busy machine),
-    // Qt reads the configuration on the GUI thread as it would without this
-    // class, and fontconfig keeps whichever reading ends first.
+    // Called before the first window is built. The thread runs only on time
+    // that no other thread of the machine wants, so that it never holds up
+    // the GUI thread where the two share a processor; if it has not finished
+    // by now (a busy machine), Qt reads the configuration on the GUI thread as
+    // it would without this class, and fontconfig keeps whichever reading ends
+    // first.
     void handOver();
 
 private:
+    struct Thread;
+    static void* read(void* self);
+    void join();
+
     std::atomic<bool> read_{false};
-    std::thread reading_;
+    std::unique_ptr<Thread> thread_;
 };
 
 }  // namespace platform
