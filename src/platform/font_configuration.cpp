@@ -22,16 +22,15 @@ FontConfigurationReading::FontConfigurationReading() {
 #if defined(SCHED_IDLE)
     // The thread is of the idle class from its first instruction: the GUI
     // thread, waking on the same processor, takes it back at once. A thread
-    // that lowers its own priority once running has already taken the
-    // processor for a whole time slice (4 ms here) from the GUI thread, which
-    // it came from.
+    // that lowers its own priority once running may already have taken the
+    // processor it started on, the GUI thread's, for a whole time slice.
     const sched_param noPriority{};
     pthread_attr_setinheritsched(&attributes, PTHREAD_EXPLICIT_SCHED);
     pthread_attr_setschedpolicy(&attributes, SCHED_IDLE);
     pthread_attr_setschedparam(&attributes, &noPriority);
 #endif
+    // Without a thread Qt reads the configuration itself.
     auto thread = std::make_unique<Thread>();
-    // No thread to be had: Qt reads the configuration itself.
     if (pthread_create(&thread->id, &attributes, &FontConfigurationReading::read, this) == 0)
         thread_ = std::move(thread);
     pthread_attr_destroy(&attributes);
