@@ -46,7 +46,7 @@ void* FontConfigurationReading::read(void* self) {
     FcInit();
     static_cast<FontConfigurationReading*>(self)->read_.store(true, std::memory_order_release);
 #endif
-    return self;
+    return nullptr;
 }
 
 void FontConfigurationReading::handOver() {
