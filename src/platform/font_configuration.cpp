@@ -39,7 +39,7 @@ FontConfigurationReading::FontConfigurationReading() {
 
 FontConfigurationReading::~FontConfigurationReading() { join(); }
 
-void* FontConfigurationReading::read(void* self) {
+void* FontConfigurationReading::read([[maybe_unused]] void* self) {
 #if defined(TARVIK_HAS_FONTCONFIG)
     // The configuration read here becomes fontconfig's current one, which
     // Qt's own FcInit() then finds in place.
