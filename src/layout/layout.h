@@ -28,13 +28,15 @@ struct Piece {
     Currency end;
     std::optional<Currency> radius;  // none: straight track
     std::string radiusText;
+    std::size_t line = 0;  // of Layout.Track, from 1
 };
 
 // A stretch where no support may stand; a support may stand at its ends.
 struct Zone {
     Currency start;
     Currency end;
-    std::string name;  // may be empty
+    std::string name;      // may be empty
+    std::size_t line = 0;  // of Layout.Zones, from 1
 };
 
 // A support that must stand at `place`; `anchor` when its name holds the word
@@ -43,11 +45,13 @@ struct FixedSupport {
     Currency place;
     std::string name;
     bool anchor = false;
+    std::size_t line = 0;  // of Layout.Fixed, from 1
 };
 
 struct Rules {
-    Currency step;                  // every support a whole number of steps from the start
-    Currency maxDifferencePercent;  // two neighbouring spans differ by at most this share of the longer
+    Currency step;  // every support a whole number of steps from the start
+    // Two neighbouring spans differ by at most this share of the longer, in %.
+    Currency maxDifferencePercent;
     std::optional<Currency> minSpan;
     Currency maxSection;  // an anchor section is not longer
 };
@@ -77,7 +81,7 @@ enum class Anchoring {
 // One support, in order along the haul.
 struct Support {
     Currency place;
-    std::size_t piece = 0;           // the piece it belongs to (the one that begins there on a boundary)
+    std::size_t piece = 0;  // the piece it belongs to (the one that begins there on a boundary)
     std::optional<Currency> span;     // to the next support; none on the last
     std::optional<Currency> allowed;  // the allowed span of the span to the next support
     Currency zigzag;
@@ -98,7 +102,7 @@ struct Summary {
     std::size_t supports = 0;
     std::size_t spans = 0;
     std::size_t sections = 0;
-    Currency meanSpan;  // the haul's length over the spans
+    Currency meanSpan;  // the haul's length over the spans, rounded half to even to one decimal
     std::size_t equalSpanSupports = 0;  // supports that equal spans within each piece would need
 };
 
