@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what the build, the tests and the benchmarks need on Debian 12.
-# Does nothing when every package is already there.
+# Installs what is missing on Debian 12: `setup.sh run` what building and
+# running the programs needs (scripts/packages/run.txt), `setup.sh test` that
+# and what the tests need (scripts/packages/test.txt). Does nothing when every
+# package is already there.
 set -euo pipefail
+cd "$(dirname "$0")"
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  qt6-charts-dev libqt6opengl6-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  libfontconfig-dev
-  xvfb xauth fonts-dejavu-core fonts-liberation2 imagemagick xdotool
-  dpkg-dev chromium
-  clang libclang-rt-dev llvm openbox libxcb1-dev
-  lintian appstream g++-mingw-w64-x86-64-posix wine64
-  poppler-utils
-  openbox x11-utils
-)
+case ${1:-} in
+  run) lists=(packages/run.txt) ;;
+  test) lists=(packages/run.txt packages/test.txt) ;;
+  *)
+    echo "usage: setup.sh run|test" >&2
+    exit 2
+    ;;
+esac
+
+mapfile -t packages < <(grep -hv -e '^#' -e '^$' "${lists[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

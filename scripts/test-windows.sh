@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 dir=build-windows
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake

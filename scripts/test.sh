@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -21,8 +21,9 @@ run() {
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure
 }
 
-run build
-run build-sanitize -DTARVIK_SANITIZE=ON -DTARVIK_BENCHMARKS=OFF
+# A build folder that scripts/run.sh configured gets its tests and benchmarks back.
+run build -DTARVIK_TESTS=ON -DTARVIK_BENCHMARKS=ON
+run build-sanitize -DTARVIK_SANITIZE=ON -DTARVIK_TESTS=ON -DTARVIK_BENCHMARKS=OFF
 bash scripts/fuzz.sh --check
 
 # The core again, cross-built for Windows and run under Wine.
