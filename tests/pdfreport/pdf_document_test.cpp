@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <unistd.h>
-
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -9,14 +7,24 @@
 #include <iterator>
 #include <sstream>
 
+#include "../calcform/reference_reports.h"
 #include "fields/map_reader.h"
 #include "pdfreport/forms_pdf.h"
 #include "pdfreport/pdf_file.h"
 #include "pdfreport/report_lines.h"
-#include "../calcform/reference_reports.h"
 #include "poppler.h"
 
 namespace {
+
+// Asks the file system: root writes whatever the bits say, and a folder's
+// read-only attribute on Windows stops nothing.
+bool permissionBitsStopWriting(const QString& locked) {
+    if (!QFileInfo(locked).isDir()) return !QFile(locked).open(QIODevice::Append);
+    QFile probe(QDir(locked).filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.remove();
+    return false;
+}
 
 // Each non-empty line of `wanted`, blanks made one, is a line of `text`, in the same order.
 void verifyInOrder(const QStringList& text, const std::vector<std::string>& wanted) {
@@ -72,7 +80,8 @@ void PdfDocumentTest::everyReportLineInOrder_data() {
 void PdfDocumentTest::everyReportLineInOrder() {
     QFETCH(QString, name);
     const QString pdf = folder_.filePath(name + ".pdf");
-    const auto failure = pdfreport::writeReportPdf(reference_reports::fields(name.toStdString()), pdf);
+    const auto failure =
+        pdfreport::writeReportPdf(reference_reports::fields(name.toStdString()), pdf);
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
     const std::vector<std::string> lines =
         pdfreport::reportLines(reference_reports::bytes(name.toStdString() + ".txt"));
@@ -186,7 +195,6 @@ void PdfDocumentTest::failureKeepsTheOlderFile() {
     QFETCH(QString, obstacle);
     QFETCH(QString, cause);
     const bool permissions = obstacle.startsWith(QStringLiteral("read-only"));
-    if (permissions && geteuid() == 0) QSKIP("permissions do not stop root");
 
     const QTemporaryDir dir;
     const QString older = QStringLiteral("%PDF-1.4 the older report");
@@ -202,6 +210,11 @@ void PdfDocumentTest::failureKeepsTheOlderFile() {
         file.close();
         const QString locked = obstacle == QStringLiteral("read-only folder") ? dir.path() : pdf;
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (!permissionBitsStopWriting(locked)) {
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+            QSKIP("permission bits do not stop this user (root, or a folder on Windows)");
+        }
     }
 
     const std::optional<QString> failure = pdfreport::writePdf(typicalDocument(), pdf);
