@@ -21,11 +21,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends are computed from the programs' shared libraries by dpkg-shlibdeps.
+# They hold libqt6svg6, whose SVG icon engine draws the window icons, since
+# the programs link Qt's SVG library (src/common).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window icons are SVG, drawn by Qt's SVG icon engine: a plug-in that no
-# library link names, so it is added by hand.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # The help pages and the report are handed to the desktop's default applications.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
+# CPack's Installed-Size is not that of the files it packs: the package is
+# rebuilt with the size that dpkg-gencontrol would give.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_installed_size.cmake)
 include(CPack)

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QDir>
 #include <memory>
 
 #include "batch/batch.h"
@@ -16,8 +15,7 @@ namespace {
 // as the script runs.
 class TarvikHost : public batch::Host {
 public:
-    explicit TarvikHost(platform::Services& services)
-        : programFolder_(services.programFolder), program_(services) {
+    explicit TarvikHost(platform::Services& services) : services_(services), program_(services) {
         program_.show();
     }
     formkit::Forms& forms() override { return program_.forms(); }
@@ -26,9 +24,9 @@ public:
     pdfreport::ReportDocument reportDocument() override { return program_.reportDocument(); }
 
     // The span table window's export, as if the file dialog had answered PATH; a
-    // relative PATH is taken in the program folder, where the report goes too.
+    // relative PATH is taken in the report's folder.
     void exportTo(const QString& file) override {
-        const QString path = QDir(programFolder_).absoluteFilePath(file);
+        const QString path = batch::inReportFolder(file, services_);
         auto* table = qobject_cast<spantable::TableWindow*>(
             batch::usableControl(program_.forms(), QStringLiteral("Table.Export")).window());
         if (!table) throw batch::Refusal(QStringLiteral("Table.Export is unknown"));
@@ -49,7 +47,7 @@ public:
     }
 
 private:
-    QString programFolder_;
+    platform::Services& services_;
     tarvik::TarvikProgram program_;
 };
 

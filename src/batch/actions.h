@@ -18,12 +18,12 @@ void perform(const Action& action, Host& host);
 
 // `pdf PATH`: writes the PDF of the current report as the calculation form's
 // menu does, without asking for the file, and opens it (printed "open PATH").
-// A relative PATH is taken in the program folder, where the report goes.
+// A relative PATH is taken in the report's folder (inReportFolder).
 // Throws Refusal when the calculation form is not open.
 void writeReportPdf(const QString& path, Host& host, Session& session);
 
-// The file of `pdf`, `save` and `open`: an absolute PATH as it is, a relative
-// one in the program folder.
+// The file of `save` and `open`: an absolute PATH as it is, a relative one in
+// the program folder.
 QString inProgramFolder(const QString& path, Session& session);
 
 // The lines that `print NAME` writes: "NAME=VALUE", or for a table the header

@@ -24,8 +24,9 @@ struct ReportDocument;
 // The headless drivers of the programs' real forms. A script is UTF-8 text,
 // one action a line:
 //   set CONTROL TEXT | pick CONTROL ITEM | select CONTROL | click CONTROL |
-//   dblclick CONTROL | caret N | print CONTROL[.Enabled|.Visible|.Value|.ToolTipText|.Warning|.Stale|.Typed] |
-//   answer CAPTION | pdf PATH | save PATH | open PATH | new | export PATH
+//   dblclick CONTROL | caret N | print
+//   CONTROL[.Enabled|.Visible|.Value|.ToolTipText|.Warning|.Stale|.Typed] | answer CAPTION | pdf
+//   PATH | save PATH | open PATH | new | export PATH
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
 // prints "error LINE: REASON" on the error stream and ends with status 2.
@@ -105,6 +106,10 @@ private:
     std::optional<QString> unanswered_;
     platform::Services services_;
 };
+
+// The file of `pdf` and `export`: an absolute PATH as it is, a relative one in
+// the folder where the report goes (platform::reportFolderOf).
+QString inReportFolder(const QString& path, const platform::Services& services);
 
 // Runs a script against a host whose forms use `session.services()`.
 // Returns the exit status: 0, or 2 after an error line on `err`.

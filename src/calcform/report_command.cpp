@@ -4,7 +4,7 @@
 #include "calcform/report_file.h"
 #include "fields/field_table.h"
 #include "formkit/access.h"
-#include "platform/services.h"
+#include "platform/report_folder.h"
 #include "platform/shell.h"
 
 namespace calcform {
@@ -17,9 +17,7 @@ void CalculationForm::writeReport() {
     if (confirmReport_ && !confirmReport_()) return;
     const QString fileName = forms_.selected(form2::kReportAsText) ? QStringLiteral("tarvik.txt")
                                                                    : QStringLiteral("tarvik.doc");
-    const QString folder =
-        services_.reportFolder ? services_.reportFolder() : services_.programFolder;
-    const QString path = platform::inFolder(folder, fileName);
+    const QString path = platform::inFolder(platform::reportFolderOf(services_), fileName);
     if (const auto failure = saveFile(path, reportBytes(forms_))) {
         services_.messages.show(
             QStringLiteral("сообщение"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/launches.h"
 
+#include "platform/installed_layout.h"
 #include "platform/shell.h"
 
 namespace common {
@@ -16,7 +17,7 @@ void startCalculator(platform::Services& services, bool systemCalculator) {
 }
 
 void openHelp(platform::Services& services) {
-    services.shell.open(platform::inFolder(services.programFolder, QStringLiteral("Tarvik.html")));
+    services.shell.open(platform::helpFile(services.programFolder, QStringLiteral("Tarvik.html")));
 }
 
 }  // namespace common

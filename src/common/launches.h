@@ -11,7 +11,7 @@ namespace common {
 // when `systemCalculator` ("windows "), else Numrik from the program folder ("Tarvik").
 void startCalculator(platform::Services& services, bool systemCalculator);
 
-// "?": Tarvik's help page in the program folder.
+// "?": Tarvik's help page, beside the programs or in the installed help folder.
 void openHelp(platform::Services& services);
 
 }  // namespace common

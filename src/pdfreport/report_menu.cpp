@@ -6,7 +6,7 @@
 
 #include "pdfreport/forms_pdf.h"
 #include "pdfreport/printing.h"
-#include "platform/services.h"
+#include "platform/report_folder.h"
 
 namespace pdfreport {
 
@@ -14,8 +14,7 @@ namespace {
 
 // The text report's folder is where the PDF is first offered.
 QString suggestedPath(const platform::Services& services) {
-    const QString folder = services.reportFolder ? services.reportFolder() : services.programFolder;
-    return platform::inFolder(folder, QStringLiteral("tarvik.pdf"));
+    return platform::inFolder(platform::reportFolderOf(services), QStringLiteral("tarvik.pdf"));
 }
 
 void askAndExport(QWidget& form, platform::Services& services, const DocumentSource& source) {

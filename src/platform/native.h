@@ -28,6 +28,10 @@ void removeSystemMenuClose(QWidget& window);
 // The folder of the running executable, without a trailing separator.
 QString executableFolder();
 
+// Whether the folder belongs to the user running the program. Where the
+// system's folders have owners of their own (Windows) only writing tells.
+bool isOwnedByUser(const QString& folder);
+
 // A program's file name in this system's spelling ("Numrik.exe", "numrik").
 QString programFileName(const QString& program);
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -37,6 +39,8 @@ std::optional<QString> systemCalculator() {
 void removeSystemMenuClose(QWidget&) {}
 
 QString executableFolder() { return QCoreApplication::applicationDirPath(); }
+
+bool isOwnedByUser(const QString& folder) { return QFileInfo(folder).ownerId() == ::geteuid(); }
 
 QString programFileName(const QString& program) { return program.toLower(); }
 

@@ -29,7 +29,11 @@ void removeSystemMenuClose(QWidget& window) {
     win32::removeCloseCommand(reinterpret_cast<HWND>(window.winId()));
 }
 
-QString executableFolder() { return QDir::fromNativeSeparators(fromWide(win32::executableFolder())); }
+QString executableFolder() {
+    return QDir::fromNativeSeparators(fromWide(win32::executableFolder()));
+}
+
+bool isOwnedByUser(const QString&) { return true; }
 
 QString programFileName(const QString& program) {
     return program + fromWide(win32::kProgramSuffix);

@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "platform/installed_layout.h"
+#include "platform/native.h"
+
 namespace platform {
 
 namespace {
@@ -16,14 +19,23 @@ bool canCreateFilesIn(const QString& folder) {
     return probe.open();
 }
 
+bool isUsersOwnFolder(const QString& folder) {
+    return !isInstalledProgramFolder(folder) && native::isOwnedByUser(folder) &&
+           canCreateFilesIn(folder);
+}
+
 }  // namespace
 
 QString reportFolder(const QString& programFolder) {
-    if (canCreateFilesIn(programFolder)) return programFolder;
+    if (isUsersOwnFolder(programFolder)) return programFolder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString folder = QDir(documents).filePath(QStringLiteral("Tarvik"));
     if (documents.isEmpty() || !QDir().mkpath(folder)) return programFolder;
     return QDir::toNativeSeparators(folder);
+}
+
+QString reportFolderOf(const Services& services) {
+    return services.reportFolder ? services.reportFolder() : services.programFolder;
 }
 
 }  // namespace platform

@@ -17,12 +17,13 @@ struct Services {
     Shell& shell;
     // Ends the program at once ("выход"): no further event of any form runs.
     std::function<void()> exit;
-    // Where the help files and Numrik are looked for.
+    // Where Numrik and the help files are looked for (helpFile, installed_layout.h).
     QString programFolder;
-    // Where the report is written, asked at each report. The desktop program
-    // falls back from a read-only program folder to the documents folder;
-    // without it (the batch tools' --dir, the tests) the report goes into the
-    // program folder and fails there if that cannot be written.
+    // Where the report, its PDF and the span table's export go, asked each
+    // time (reportFolderOf). The programs go to the documents folder from a
+    // program folder that is not the user's own (report_folder.h); without it
+    // (the batch tools' --dir, the tests) they go into the program folder and
+    // fail there if that cannot be written.
     std::function<QString()> reportFolder = {};
 };
 

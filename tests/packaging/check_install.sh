@@ -2,23 +2,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary prefix and checks the installed layout:
 # the programs in their program folder with links in the binary folder, the
-# help pages beside them, the menu entries and icons; then that the installed
-# Tarvik finds its help and Numrik where the install put them.
+# help pages in the help folder, the menu entries and icons; then that the
+# installed Tarvik finds its help and Numrik where the install put them.
 #
-# Usage: check_install.sh BUILD_DIR PROGRAM_DIR BIN_DIR DATA_DIR PROGRAMS
+# Usage: check_install.sh BUILD_DIR PROGRAM_DIR HELP_DIR BIN_DIR DATA_DIR PROGRAMS
 # (the directories relative to the prefix, PROGRAMS the built ones, comma-separated)
 set -euo pipefail
 
 build=$1
 program_dir=$2
-bin_dir=$3
-data_dir=$4
-IFS=, read -r -a programs <<<"$5"
+help_dir=$3
+bin_dir=$4
+data_dir=$5
+IFS=, read -r -a programs <<<"$6"
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 prefix=$(realpath "$prefix")
 folder=$prefix/$program_dir
+help=$prefix/$help_dir
 failures=0
 
 fail() {
@@ -50,8 +52,9 @@ check_files() {
       fail "$bin_dir/$program does not lead to $folder/$program"
   done
   for page in Tarvik.html Numrik.html help.css; do
-    [ -f "$folder/$page" ] || fail "no help file $folder/$page"
+    [ -f "$help/$page" ] || fail "no help file $help/$page"
   done
+  [ -n "$(ls "$help/images")" ] || fail "no pictures in $help/images"
   [ -f "$prefix/$data_dir/doc/tarvik/README.md" ] || fail "no README in $data_dir/doc/tarvik"
   if built tarvik; then
     [ -f "$folder/extras/libtarvik_extras.so" ] || fail "no $folder/extras/libtarvik_extras.so"
@@ -105,17 +108,17 @@ check_documentation() {
 
 check_launches() {
   if built tarvik-batch; then
-    expect_line tarvik-batch 'click Form1.Command3\n' "open $folder/Tarvik.html"
+    expect_line tarvik-batch 'click Form1.Command3\n' "open $help/Tarvik.html"
     expect_line tarvik-batch 'select Form1.Option16\nclick Form1.Command2\n' "open $folder/numrik"
   fi
   if built numrik-batch; then
-    expect_line numrik-batch 'click Form1.Command4\n' "open $folder/Numrik.html"
+    expect_line numrik-batch 'click Form1.Command4\n' "open $help/Numrik.html"
   fi
 }
 
-# An installed program folder cannot be written by its users: the report then
-# goes to the folder "Tarvik" in the user's documents folder. Root writes
-# anywhere, so as root the program runs as the user nobody.
+# An installed program writes nothing into its program folder, not even as
+# root or when the user owns it: the report goes to the folder "Tarvik" in the
+# user's documents folder.
 check_report_folder() {
   built tarvik-batch || return 0
   local home output script
@@ -124,20 +127,12 @@ check_report_folder() {
   script+='set Form1.Text5 1,058\nset Form1.Text6 1800\nset Form1.Text9 0,01\n'
   script+='set Form1.Text10 0,015\nset Form1.Text15 1,25\nset Form1.Text13 1,25\n'
   script+='click Form1.Command4\nselect Form2.Option4\nclick Form2.Command6\n'
-  local run=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" "$prefix/$bin_dir/tarvik-batch")
-  if [ "$(id -u)" -eq 0 ]; then
-    chmod 755 "$prefix" "$home"
-    chown 65534:65534 "$home"
-    run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}")
-  else
-    chmod a-w "$folder"
-  fi
-  output=$(printf '%b' "$script" | "${run[@]}" 2>&1) || true
-  chmod u+w "$folder"
+  output=$(printf '%b' "$script" |
+    env HOME="$home" XDG_CONFIG_HOME="$home/.config" "$prefix/$bin_dir/tarvik-batch" 2>&1) || true
   grep -qxF -- "open $home/Documents/Tarvik/tarvik.txt" <<<"$output" ||
-    fail "the report of a read-only program folder did not go to the documents folder: $output"
+    fail "the report of an installed program did not go to the documents folder: $output"
   [ -s "$home/Documents/Tarvik/tarvik.txt" ] || fail "no report in $home/Documents/Tarvik"
-  [ ! -e "$folder/tarvik.txt" ] || fail "a report was written into the read-only $folder"
+  [ ! -e "$folder/tarvik.txt" ] || fail "a report was written into the program folder $folder"
   rm -rf "$home"
 }
 

@@ -6,6 +6,11 @@
 #include <QWidget>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+#include "platform/installed_layout.h"
 #include "platform/report_folder.h"
 #include "platform/shell.h"
 #include "platform/window.h"
@@ -26,7 +31,42 @@ private slots:
     void fixedFrameKeepsTheWindowsSize();
     void reportStaysInAWritableProgramFolder();
     void reportMovesToTheDocumentsFolderWhenTheProgramFolderCannotBeWritten();
+    void reportMovesToTheDocumentsFolderFromAnInstalledProgramFolder();
+    void reportMovesToTheDocumentsFolderFromAFolderOfAnotherOwner();
+    void helpLiesBesideTheProgramsUnlessInstalled();
 };
+
+namespace {
+
+// reportFolder(programFolder) with HOME in a folder of its own, the documents
+// folder expected in it.
+struct DocumentsHome {
+    QTemporaryDir home;
+    QByteArray oldHome = qgetenv("HOME");
+    QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+
+    QString reportFolderOf(const QString& programFolder) {
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+        const QString folder = platform::reportFolder(programFolder);
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        return folder;
+    }
+    QString documents() const {
+        return QDir::toNativeSeparators(home.path() + "/Documents/Tarvik");
+    }
+};
+
+// The layout of an installed package under `prefix`: the programs in
+// lib/tarvik, the help in share/help/ru/tarvik.
+QString installedProgramFolder(const QString& prefix) {
+    QDir(prefix).mkpath(QStringLiteral("lib/tarvik"));
+    QDir(prefix).mkpath(QStringLiteral("share/help/ru/tarvik"));
+    return prefix + QStringLiteral("/lib/tarvik");
+}
+
+}  // namespace
 
 void PlatformTest::inFolderJoinsWithTheNativeSeparator_data() {
     QTest::addColumn<QString>("folder");
@@ -173,6 +213,47 @@ void PlatformTest::reportMovesToTheDocumentsFolderWhenTheProgramFolderCannotBeWr
     const QString documents = QDir::toNativeSeparators(home.path() + "/Documents/Tarvik");
     QCOMPARE(folder, documents);
     QVERIFY(QFileInfo(documents).isDir());
+}
+
+// Root's own, writable installed folder too: nothing goes into the package's folders.
+void PlatformTest::reportMovesToTheDocumentsFolderFromAnInstalledProgramFolder() {
+    const QTemporaryDir prefix;
+    const QString program = installedProgramFolder(prefix.path());
+    DocumentsHome home;
+    QCOMPARE(home.reportFolderOf(program), home.documents());
+    QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void PlatformTest::reportMovesToTheDocumentsFolderFromAFolderOfAnotherOwner() {
+#ifdef Q_OS_UNIX
+    if (geteuid() != 0) QSKIP("only root can hand a folder to another owner");
+    QTemporaryDir program;
+    // Writable for everyone, so that only the owner tells.
+    QVERIFY(
+        QFile::setPermissions(program.path(), QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                                  QFileDevice::ExeOther | QFileDevice::ReadOwner |
+                                                  QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(chown(QFile::encodeName(program.path()).constData(), 65534, 65534), 0);
+    DocumentsHome home;
+    QCOMPARE(home.reportFolderOf(program.path()), home.documents());
+#else
+    QSKIP("Windows folders have owners of the system's own: only writing tells");
+#endif
+}
+
+void PlatformTest::helpLiesBesideTheProgramsUnlessInstalled() {
+    const QTemporaryDir build;
+    QCOMPARE(helpFile(build.path(), QStringLiteral("Tarvik.html")),
+             QDir::toNativeSeparators(build.path() + "/Tarvik.html"));
+    QVERIFY(!isInstalledProgramFolder(build.path()));
+#ifdef Q_OS_UNIX
+    const QTemporaryDir prefix;
+    const QString program = installedProgramFolder(prefix.path());
+    QVERIFY(isInstalledProgramFolder(program));
+    QCOMPARE(helpFile(program, QStringLiteral("Numrik.html")),
+             prefix.path() + "/share/help/ru/tarvik/Numrik.html");
+#endif
 }
 
 QTEST_MAIN(PlatformTest)

@@ -9,6 +9,7 @@
 #include "calculator/window/form_layout.h"
 #include "calculator/window/memory_slot_label.h"
 #include "formkit/controls.h"
+#include "platform/installed_layout.h"
 #include "platform/shell.h"
 
 namespace calculator {
@@ -79,7 +80,7 @@ void CalculatorForm::connectMemorySlots() {
 }
 
 void CalculatorForm::openHelp() {
-    services_.shell.open(platform::inFolder(services_.programFolder, QStringLiteral("Numrik.html")),
+    services_.shell.open(platform::helpFile(services_.programFolder, QStringLiteral("Numrik.html")),
                          platform::WindowState::Maximized);
 }
 

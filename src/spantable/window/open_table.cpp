@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-#include "platform/services.h"
+#include "platform/report_folder.h"
 #include "spantable/window/table_window.h"
 
 namespace spantable {
@@ -12,7 +12,10 @@ void openTableOn(QAction& item, QWidget& owner, formkit::Forms& forms,
                  platform::Services& services) {
     QObject::connect(&item, &QAction::triggered, &owner, [&owner, &forms, &services] {
         TableWindow* window = tableWindowOf(owner);
-        if (window == nullptr) window = new TableWindow(forms, services.messages, &owner);
+        if (window == nullptr)
+            window = new TableWindow(forms, services.messages, &owner, exportDialogIn([&services] {
+                                         return platform::reportFolderOf(services);
+                                     }));
         window->show();
         window->raise();
         window->activateWindow();

@@ -3,6 +3,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -27,12 +28,6 @@ namespace {
 constexpr const char* kInitialRadii =
     "прямая 3000 2500 2000 1500 1200 1000 800 700 600 500 400 300";
 
-QString chooseWithDialog(QWidget& parent) {
-    return QFileDialog::getSaveFileName(
-        &parent, QStringLiteral("Экспорт таблицы пролетов"), QStringLiteral("пролеты.csv"),
-        QStringLiteral("Таблица CSV (*.csv);;Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
-}
-
 QLabel* caption(const char* text, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setFont(formkit::fontWith(formkit::Weight::Plain));
@@ -48,12 +43,22 @@ QPushButton* button(const char* name, const char* text, QWidget* parent) {
 
 }  // namespace
 
+TableWindow::FileChooser exportDialogIn(std::function<QString()> folder) {
+    return [folder = std::move(folder)](QWidget& parent) {
+        const QString name = QStringLiteral("пролеты.csv");
+        return QFileDialog::getSaveFileName(
+            &parent, QStringLiteral("Экспорт таблицы пролетов"),
+            folder ? QDir(folder()).filePath(name) : name,
+            QStringLiteral("Таблица CSV (*.csv);;Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
+    };
+}
+
 TableWindow::TableWindow(formkit::Forms& forms, platform::Messages& messages, QWidget* parent,
                          FileChooser chooser)
     : QWidget(parent, Qt::Window),
       forms_(forms),
       messages_(messages),
-      chooser_(chooser ? std::move(chooser) : FileChooser(chooseWithDialog)) {
+      chooser_(chooser ? std::move(chooser) : exportDialogIn({})) {
     setObjectName(QStringLiteral("Table"));
     setWindowTitle(QStringLiteral("Таблица пролетов"));
     setFont(formkit::classicFont());

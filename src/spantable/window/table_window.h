@@ -33,7 +33,8 @@ public:
     using FileChooser = std::function<QString(QWidget& parent)>;
 
     // Registers the window with `forms`, whose forms it reads; messages go to
-    // `messages`. Without a chooser the export asks with the desktop's file dialog.
+    // `messages`. Without a chooser the export asks with the desktop's file
+    // dialog in the current folder.
     TableWindow(formkit::Forms& forms, platform::Messages& messages, QWidget* parent = nullptr,
                 FileChooser chooser = {});
 
@@ -66,5 +67,9 @@ private:
     QTableWidget* grid_ = nullptr;
     QChartView* chart_ = nullptr;
 };
+
+// The desktop's file dialog of the export, offering "пролеты.csv" in the
+// folder that `folder` gives at each export (the current folder without it).
+TableWindow::FileChooser exportDialogIn(std::function<QString()> folder);
 
 }  // namespace spantable
