@@ -35,7 +35,8 @@ struct ReportDocument;
 //
 // Lines count from 1, blank lines (empty or only blanks) and comments (a "#"
 // in the first column) included; a trailing CR and a leading byte order mark
-// are no part of a line, and a line longer than 1 MiB is an error. An error
+// are no part of a line, and a line longer than 1 MiB, a CR inside a line and
+// bytes that are not UTF-8 are errors, as is output that cannot be written. An error
 // line shows control characters as \t, \r, \0 or \xNN, a control name with
 // a blank at its start or end in «», and at most 200 characters of each text
 // it echoes from the line. Words are separated by exactly one blank; the text of
@@ -44,7 +45,8 @@ struct ReportDocument;
 // every control, hidden, disabled or on a hidden form; `.Visible` and
 // `.Enabled` are the control's own settings as its form would show them. A
 // line break inside a printed text or message prints as one blank, so that
-// every output line is one event. `print` of a table prints one line for the
+// every output line is one event; its other control characters print as in
+// an error line. `print` of a table prints one line for the
 // header and one for each row, "NAME=CELL;CELL;…". A menu item is clicked by
 // its object name on its form (Form2.mnuTable); a button that opens a file
 // dialog cannot be clicked.

@@ -63,7 +63,8 @@ bool openScript(QFile& script, const std::vector<std::string>& operands) {
 int main(int argc, char** argv,
          const std::function<std::unique_ptr<Host>(platform::Services&)>& makeHost) {
     const cli::CommandLine commandLine(syntax, argc, argv);
-    if (const std::optional<int> status = commandLine.answer(std::cout, std::cerr)) return *status;
+    if (const std::optional<int> status = commandLine.answer(std::cout, std::cerr))
+        return std::cout.flush() ? *status : 2;
     const std::optional<std::string> folderArgument = commandLine.value("--dir");
 
     QFile script;

@@ -5,7 +5,8 @@
 
 namespace batch {
 
-// A text as one output line: each line break (CR LF, LF or CR) becomes one blank.
+// A text as one output line: each line break (CR LF, LF or CR) becomes one
+// blank, and every other control character shows as an error line shows it.
 QString oneLine(QString text);
 
 }  // namespace batch

@@ -60,6 +60,9 @@ int runScript(QIODevice& script, Host& host, Session& session, std::ostream& err
             if (!line) break;
             if (const std::optional<Action> action = parseLine(*line)) run(*action, host, session);
             session.throwIfUnanswered();
+            // A full disk or a closed pipe behind the output loses what the script prints.
+            if (!session.out().flush())
+                throw Refusal(QStringLiteral("the output cannot be written"));
         } catch (const Refusal& refusal) {
             err << "error " << reader.lineNumber() << ": "
                 << visible(refusal.reason()).toStdString() << std::endl;

@@ -2,6 +2,7 @@
 #include "batch/script_reader.h"
 
 #include <QIODevice>
+#include <QStringDecoder>
 
 #include "batch/script_line.h"
 
@@ -11,6 +12,18 @@ namespace {
 
 [[noreturn]] void refuseLongLine() {
     throw Refusal(QStringLiteral("the line is longer than 1 MiB"));
+}
+
+// A CR left inside a line ended a line of a file written with CR alone: the
+// whole file would otherwise read as one line and do something else in silence.
+QString lineText(const QByteArray& bytes) {
+    if (bytes.contains('\r'))
+        throw Refusal(
+            QStringLiteral("the line holds a CR without LF (lines end with LF or CR LF)"));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) throw Refusal(QStringLiteral("the line is not UTF-8 text"));
+    return text;
 }
 
 }  // namespace
@@ -35,7 +48,7 @@ std::optional<QString> ScriptReader::next() {
     if (bytes_.endsWith('\r')) bytes_.chop(1);
     if (bytes_.size() > kMaxLineBytes) refuseLongLine();
     if (lineNumber_ == 1 && bytes_.startsWith("\xEF\xBB\xBF")) bytes_.remove(0, 3);
-    return QString::fromUtf8(bytes_);
+    return lineText(bytes_);
 }
 
 }  // namespace batch

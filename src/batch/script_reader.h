@@ -21,7 +21,8 @@ public:
 
     // The next line, nothing at the end of the script. Throws Refusal for a
     // line longer than kMaxLineBytes, having read no further than just past
-    // the limit.
+    // the limit, for a line that holds a CR of its own (a file with CR line
+    // ends) and for one that is not UTF-8.
     std::optional<QString> next();
     // The number of the line last returned, counting from 1.
     int lineNumber() const { return lineNumber_; }

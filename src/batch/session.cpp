@@ -13,7 +13,7 @@ QString oneLine(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text;
+    return visible(text);
 }
 
 Session::Session(std::ostream& out, QString programFolder)

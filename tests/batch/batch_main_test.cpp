@@ -46,6 +46,8 @@ private slots:
     void platformThatCannotStart_data();
     void platformThatCannotStart();
     void endlessLine();
+    void unwritableOutput_data();
+    void unwritableOutput();
 };
 
 void BatchMainTest::scriptFromStandardInput() {
@@ -176,6 +178,38 @@ void BatchMainTest::endlessLine() {
     QCOMPARE(run.out, QString());
     QCOMPARE(run.errorLines, QStringList{"error 1: the line is longer than 1 MiB"});
     QCOMPARE(run.status, 2);
+}
+
+void BatchMainTest::unwritableOutput_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("errorLines");
+    QTest::newRow("print") << QStringList{} << QByteArray("# note\nprint Form1.Label1\n")
+                           << QStringList{"error 2: the output cannot be written"};
+    QTest::newRow("message") << QStringList{} << QByteArray("click Form1.Command4\n")
+                             << QStringList{"error 1: the output cannot be written"};
+    QTest::newRow("help") << QStringList{"--help"} << QByteArray() << QStringList{};
+}
+
+// A full disk behind the output: the status says the script's output is lost.
+void BatchMainTest::unwritableOutput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, errorLines);
+    if (!QFile::exists("/dev/full")) QSKIP("no /dev/full here");
+    QProcess program;
+    program.setStandardOutputFile("/dev/full");
+    program.start(QStringLiteral(FAKE_PROGRAM), arguments);
+    program.write(script);
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished(30000));
+    QStringList shown;
+    for (const QString& line : QString::fromUtf8(program.readAllStandardError()).split('\n')) {
+        if (line.startsWith("error")) shown.append(line);
+    }
+    QCOMPARE(shown, errorLines);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
 }
 
 QTEST_GUILESS_MAIN(BatchMainTest)

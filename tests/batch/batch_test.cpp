@@ -103,6 +103,12 @@ void BatchTest::scripts_data() {
     QTest::newRow("line of exactly 1 MiB, CRLF")
         << "#" + QByteArray((1 << 20) - 1, 'x') + "\r\nprint Form1.Text7\n"
         << "Form1.Text7=\n";
+    QTest::newRow("control characters of a printed text") << QByteArray(
+                                                                 "set Form1.Text7 a\tb\x01\x1b"
+                                                                 "c\x7f\nprint Form1.Text7\n")
+                                                          << "Form1.Text7=a\\tb\\x01\\x1bc\\x7f\n";
+    QTest::newRow("control characters of a message")
+        << QByteArray("click Form1.Command9\n") << "message сообщение: тип\\t1\\0 \\x1b[2J\n";
     QTest::newRow("last line without a line break")
         << QByteArray("print Form1.Text7\nprint Form1.Label1")
         << "Form1.Text7=\nForm1.Label1=Скорость ветра\n";
@@ -178,13 +184,31 @@ void BatchTest::refusals_data() {
 
     // What an error line echoes of its line: control characters visibly, blanks
     // at a name's edge in «», at most 200 characters of each text.
+    // A file the reader cannot take as the text it was meant to be is refused at its line.
+    QTest::newRow("CR line ends") << QByteArray("set Form1.Text7 1\rprint Form1.Text7\r") << ""
+                                  << "error 1: the line holds a CR without LF (lines end with LF "
+                                     "or CR LF)\n";
+    QTest::newRow("CR line ends after LF lines")
+        << QByteArray("print Form1.Label1\r\nprint Form1.Text7\rprint Form1.Text7\r\n")
+        << "Form1.Label1=Скорость ветра\n"
+        << "error 2: the line holds a CR without LF (lines end with LF or CR LF)\n";
+    QTest::newRow("Windows-1251 text")
+        << QByteArray("print Form1.Label1\nset Form1.Text7 \xd2\xe5\xea\xf1\xf2\n")
+        << "Form1.Label1=Скорость ветра\n"
+        << "error 2: the line is not UTF-8 text\n";
+    QTest::newRow("UTF-8 cut inside a letter") << QByteArray("# \xd0\nprint Form1.Label1\n") << ""
+                                               << "error 1: the line is not UTF-8 text\n";
+    QTest::newRow("encoded surrogate") << QByteArray("set Form1.Text7 \xed\xa0\x80\n") << ""
+                                       << "error 1: the line is not UTF-8 text\n";
     QTest::newRow("tab in a name") << QByteArray("click Form1.Text\t7\n") << ""
                                    << "error 1: Form1.Text\\t7 is unknown\n";
     QTest::newRow("NUL does not cut the reason") << QByteArray("print Form1.Te\0xt7\n", 20) << ""
                                                  << "error 1: Form1.Te\\0xt7 is unknown\n";
-    QTest::newRow("CR inside a line, escape and DEL")
-        << QByteArray("print Form1.A\rB\x1b\x7f\n") << ""
-        << "error 1: Form1.A\\rB\\x1b\\x7f is unknown\n";
+    QTest::newRow("escape and DEL") << QByteArray(
+                                           "print Form1.A\x1b"
+                                           "B\x7f\n")
+                                    << ""
+                                    << "error 1: Form1.A\\x1bB\\x7f is unknown\n";
     QTest::newRow("control characters in an item and a verb")
         << QByteArray("pick Form1.List1 М\x01\t\n") << ""
         << "error 1: Form1.List1 has no item \"М\\x01\\t\"\n";

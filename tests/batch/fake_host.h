@@ -60,6 +60,7 @@ private:
     }
 
     void message() { say("сообщение", "не установленно\r\nодно из\nзначений\r"); }
+    void controlsMessage() { say("сообщение", QStringLiteral("тип\t1\0\n\x1b[2J")); }
     void exitAndTalk() {
         services_.exit();
         say("after", "exit");
@@ -96,6 +97,7 @@ private:
         button("Command2", "помощь", &FakeHost::help);
         button("Command6", "далее", &FakeHost::showForm2);
         button("Command7", "назад", &FakeHost::hideForm2);
+        button("Command9", "тип", &FakeHost::controlsMessage);
 
         add<QLineEdit>(form1_, "Text18")->hide();
         add<QLineEdit>(form1_, "Text8")->setReadOnly(true);
