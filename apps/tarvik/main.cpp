@@ -12,6 +12,7 @@
 #include "platform/report_folder.h"
 #include "platform/services.h"
 #include "platform/shell.h"
+#include "platform/written_files.h"
 #include "tarvik/program.h"
 
 namespace {
@@ -28,6 +29,7 @@ constexpr cli::Syntax syntax{
 int main(int argc, char** argv) {
     const cli::CommandLine commandLine(syntax, argc, argv);
     if (const std::optional<int> status = commandLine.answerOnStandardStreams()) return *status;
+    platform::failWritesBeyondFileSizeLimit();
     // The fonts' configuration is read beside the connection to the display.
     platform::FontConfigurationReading fonts;
     // Qt sees no argument: every argument is the program's own.

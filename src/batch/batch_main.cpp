@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "platform/report_folder.h"
 #include "platform/shell.h"
+#include "platform/written_files.h"
 
 namespace batch {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv,
     if (const std::optional<int> status = commandLine.answer(std::cout, std::cerr))
         return std::cout.flush() ? *status : 2;
     const std::optional<std::string> folderArgument = commandLine.value("--dir");
+    platform::failWritesBeyondFileSizeLimit();
 
     QFile script;
     if (!openScript(script, commandLine.operands())) {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/written_files.h"
+
 namespace calcform {
 
 namespace {
@@ -39,6 +41,8 @@ std::optional<QString> saveFile(const QString& path, const std::string& bytes) {
     // Writing over the old file in place would lose it on a failure half-way.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return openFailure(path);
+    // A file system without permission bits refuses this, and the file is as good without.
+    file.setPermissions(platform::writtenFilePermissions());
     const auto size = static_cast<qint64>(bytes.size());
     // commit() would rename a file whose buffered bytes failed to reach the disk, so every
     // byte is flushed and checked before.

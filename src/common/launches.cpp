@@ -9,11 +9,11 @@ namespace common {
 void startCalculator(platform::Services& services, bool systemCalculator) {
     if (systemCalculator) {
         if (const auto calculator = platform::findSystemCalculator()) {
-            services.shell.open(*calculator);
+            services.shell.start(*calculator);
         }
         return;
     }
-    services.shell.open(platform::programFile(services.programFolder, QStringLiteral("Numrik")));
+    services.shell.start(platform::programFile(services.programFolder, QStringLiteral("Numrik")));
 }
 
 void openHelp(platform::Services& services) {

@@ -10,10 +10,14 @@ namespace platform {
 
 void DesktopShell::open(const QString& path, WindowState state) {
     if (state == WindowState::Maximized && native::openMaximized(path)) return;
-    if (native::isProgram(path))
-        QProcess::startDetached(path, {});
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DesktopShell::start(const QString& program) {
+    if (native::isProgram(program))
+        QProcess::startDetached(program, {});
     else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        open(program);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/native.h"
 #include "platform/win32.h"
+#include "platform/written_files.h"
 
 namespace platform::native {
 
@@ -40,3 +41,16 @@ QString programFileName(const QString& program) {
 }
 
 }  // namespace platform::native
+
+namespace platform {
+
+// Windows keeps no permission bits of this kind: Qt maps them onto the read-only attribute.
+QFileDevice::Permissions writtenFilePermissions() {
+    using P = QFileDevice::Permission;
+    return P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser | P::ReadGroup | P::ReadOther;
+}
+
+// Windows sends no signal for a file that outgrows a limit.
+void failWritesBeyondFileSizeLimit() {}
+
+}  // namespace platform

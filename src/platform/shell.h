@@ -8,17 +8,22 @@ namespace platform {
 
 enum class WindowState { Normal, Maximized };
 
-// Hands a file to the desktop: a program is started detached, a document is
-// opened with the desktop's default application. Never blocks, reports nothing.
+// Hands a file to the desktop. Never blocks, reports nothing.
 class Shell {
 public:
     virtual ~Shell() = default;
+    // A document, opened with the desktop's default application for its kind,
+    // whatever its permission bits say.
     virtual void open(const QString& path, WindowState state = WindowState::Normal) = 0;
+    // A program, started detached; where the file is no program it is opened as
+    // a document. A record of launches sees both as `open`.
+    virtual void start(const QString& program) { open(program); }
 };
 
 class DesktopShell : public Shell {
 public:
     void open(const QString& path, WindowState state = WindowState::Normal) override;
+    void start(const QString& program) override;
 };
 
 // The system calculator: "C:\Windows\Calc.exe" on Windows; elsewhere the

@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #endif
@@ -31,6 +32,8 @@ private slots:
     void replacesTheOlderReportOfThatKind();
     void failureKeepsTheOlderReport_data();
     void failureKeepsTheOlderReport();
+    void reportsPermissions_data();
+    void reportsPermissions();
 
 private:
     void openTarvik(const QString& folder);
@@ -107,9 +110,7 @@ bool canWriteTo(const QString& path) {
 
 }  // namespace
 
-void ReportCommandTest::cleanup() {
-    endTarvik(tarvik);
-}
+void ReportCommandTest::cleanup() { endTarvik(tarvik); }
 
 void ReportCommandTest::openTarvik(const QString& folder) {
     tarvik = std::make_unique<TarvikFixture>(folder);
@@ -247,6 +248,42 @@ void ReportCommandTest::failureKeepsTheOlderReport() {
     }
     QVERIFY(QDir(folder).exists() || obstacle == Obstacle::MissingFolder ||
             obstacle == Obstacle::FileInPlaceOfTheFolder);
+}
+
+void ReportCommandTest::reportsPermissions_data() {
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("olderMode");  // 0: no older report
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new report") << 022 << 0 << 0644;
+    QTest::newRow("older report executable") << 022 << 0755 << 0644;
+    QTest::newRow("older report private, group mask") << 027 << 0600 << 0640;
+    QTest::newRow("private mask") << 077 << 0755 << 0600;
+    QTest::newRow("older report read by all, no mask") << 0 << 0666 << 0644;
+}
+
+// The report is a document readable by all, less the umask, whatever the file it replaces.
+void ReportCommandTest::reportsPermissions() {
+#ifndef Q_OS_UNIX
+    QSKIP("Windows keeps no permission bits");
+#else
+    QFETCH(int, umask);
+    QFETCH(int, olderMode);
+    QFETCH(int, mode);
+    QTemporaryDir folder;
+    const QString report = platform::inFolder(folder.path(), "tarvik.doc");
+    if (olderMode != 0) {
+        writeFile(report, "the older report\r\n");
+        QVERIFY(::chmod(QFile::encodeName(report).constData(), olderMode) == 0);
+    }
+    openTarvik(folder.path());
+    const mode_t saved = ::umask(static_cast<mode_t>(umask));
+    tarvik->click("Form2.Command6");
+    ::umask(saved);
+    QCOMPARE(contents(report), currentReport());
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(report).constData(), &status) == 0);
+    QCOMPARE(static_cast<int>(status.st_mode & 07777), mode);
+#endif
 }
 
 QTEST_MAIN(ReportCommandTest)

@@ -25,14 +25,25 @@ struct Run {
     int status;
 };
 
-Run runBatch(const QString& folder, const QByteArray& script) {
+// `fileSizeBlocks`: the limit on the size of files the program writes (ulimit -f), if any.
+Run runBatch(const QString& folder, const QByteArray& script, int fileSizeBlocks = 0) {
     QProcess batch;
-    batch.start(QStringLiteral(TARVIK_BATCH), {QStringLiteral("--dir"), folder});
+    const QStringList arguments{QStringLiteral("--dir"), folder};
+    if (fileSizeBlocks > 0)
+        batch.start(
+            QStringLiteral("sh"),
+            QStringList{QStringLiteral("-c"),
+                        QStringLiteral("ulimit -f %1 && exec \"$0\" \"$@\"").arg(fileSizeBlocks),
+                        QStringLiteral(TARVIK_BATCH)} +
+                arguments);
+    else
+        batch.start(QStringLiteral(TARVIK_BATCH), arguments);
     batch.write(script);
     batch.closeWriteChannel();
     if (!batch.waitForFinished(60000)) qFatal("tarvik-batch did not finish");
     return {QString::fromUtf8(batch.readAllStandardOutput()),
-            QString::fromUtf8(batch.readAllStandardError()), batch.exitCode()};
+            QString::fromUtf8(batch.readAllStandardError()),
+            batch.exitStatus() == QProcess::NormalExit ? batch.exitCode() : -1};
 }
 
 }  // namespace
@@ -46,6 +57,7 @@ private slots:
     void refusals();
     void failureIsAMessage();
     void titleNamesTheOpenCase();
+    void fileSizeLimitIsAFullDisk();
 };
 
 void PdfBatchTest::writesTheReportAndOpensIt_data() {
@@ -127,6 +139,33 @@ void PdfBatchTest::titleNamesTheOpenCase() {
     QCOMPARE(caseLines("unsaved.pdf"), QStringList());
     QCOMPARE(caseLines("saved.pdf").size(), 1);
     QVERIFY(caseLines("saved.pdf").first().contains(QStringLiteral("Вариант: кривая 850")));
+}
+
+// A PDF beyond the file-size limit fails as on a full disk: the older file stays and the
+// program goes on with the next line.
+void PdfBatchTest::fileSizeLimitIsAFullDisk() {
+#ifndef Q_OS_UNIX
+    QSKIP("no file-size limit here");
+#endif
+    const QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("tarvik.pdf"));
+    QFile older(file);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("the older report\n");
+    older.close();
+    const Run run = runBatch(folder.path(),
+                             kOpenCalculationForm +
+                                 "pdf tarvik.pdf\n"
+                                 "print Form2.Command6\n",
+                             8);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("message сообщение: Отчет в PDF не записан в файл %1: ошибка "
+                                     "записи (возможно, диск переполнен).\n"
+                                     "Form2.Command6=отчет\n")
+                          .arg(file));
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("the older report\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarvik.pdf"});
 }
 
 QTEST_GUILESS_MAIN(PdfBatchTest)

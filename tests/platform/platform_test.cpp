@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,6 +35,8 @@ private slots:
     void reportMovesToTheDocumentsFolderFromAnInstalledProgramFolder();
     void reportMovesToTheDocumentsFolderFromAFolderOfAnotherOwner();
     void helpLiesBesideTheProgramsUnlessInstalled();
+    void launches_data();
+    void launches();
 };
 
 namespace {
@@ -254,6 +257,66 @@ void PlatformTest::helpLiesBesideTheProgramsUnlessInstalled() {
     QCOMPARE(helpFile(program, QStringLiteral("Numrik.html")),
              prefix.path() + "/share/help/ru/tarvik/Numrik.html");
 #endif
+namespace {
+
+// Stands in for the desktop's default application of every file.
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+public:
+    DesktopStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openFile"); }
+    ~DesktopStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList opened;
+
+public slots:
+    void openFile(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
+}  // namespace
+
+void PlatformTest::launches_data() {
+    QTest::addColumn<bool>("program");     // started as a program rather than opened
+    QTest::addColumn<bool>("executable");  // the file's execute bit
+    QTest::addColumn<bool>("startsIt");
+    QTest::newRow("document") << false << false << false;
+    QTest::newRow("document with the execute bit") << false << true << false;
+    QTest::newRow("program") << true << true << true;
+    QTest::newRow("program without the execute bit") << true << false << false;
+}
+
+// A document goes to the desktop even when an old copy left it executable; only
+// what is started as a program runs.
+void PlatformTest::launches() {
+#ifndef Q_OS_UNIX
+    QSKIP("the shell picks programs by their extension");
+#endif
+    QFETCH(bool, program);
+    QFETCH(bool, executable);
+    QFETCH(bool, startsIt);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("tarvik.txt");
+    const QString ran = folder.filePath("ran");
+    QFile script(file);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch \"" + ran.toUtf8() + "\"\n");
+    script.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable) permissions |= QFile::ExeOwner;
+    QVERIFY(QFile::setPermissions(file, permissions));
+
+    DesktopStandIn desktop;
+    platform::DesktopShell shell;
+    if (program)
+        shell.start(file);
+    else
+        shell.open(file);
+    if (startsIt) {
+        QTRY_VERIFY(QFile::exists(ran));
+        QCOMPARE(desktop.opened, QStringList());
+    } else {
+        QCOMPARE(desktop.opened, QStringList{file});
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(ran));
+    }
 }
 
 QTEST_MAIN(PlatformTest)
