@@ -257,6 +257,8 @@ void PlatformTest::helpLiesBesideTheProgramsUnlessInstalled() {
     QCOMPARE(helpFile(program, QStringLiteral("Numrik.html")),
              prefix.path() + "/share/help/ru/tarvik/Numrik.html");
 #endif
+}
+
 namespace {
 
 // Stands in for the desktop's default application of every file.
