@@ -5,9 +5,13 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QPainter;
+class QRectF;
 
 namespace pdfreport {
 
@@ -19,9 +23,22 @@ struct TextTable {
     std::vector<QStringList> rows;
 };
 
+// A section of its own after the rest: its caption and a line under it, a
+// table (its header on each of its pages) and drawings set in strips, a few
+// to a landscape page. `drawStrip` draws strip `index` into `area` (in the
+// painter's coordinates) with vector strokes.
+struct PlanSection {
+    QString caption;
+    QString summary;
+    TextTable table;
+    int strips = 0;
+    std::function<void(QPainter& painter, int index, const QRectF& area)> drawStrip;
+};
+
 // What the PDF document and the printout hold: a title with the date and, when
 // given, the case's name; the lines of the text report (UTF-8), each kept
-// letter for letter and in order; then, when given, a table and a chart.
+// letter for letter and in order; then, when given, a table and a chart, and
+// a section with its drawings.
 struct ReportDocument {
     QString title;
     QString caseName;
@@ -29,6 +46,7 @@ struct ReportDocument {
     std::vector<std::string> lines;
     std::optional<TextTable> table;
     QImage chart;  // none when null
+    std::optional<PlanSection> plan;
 };
 
 }  // namespace pdfreport

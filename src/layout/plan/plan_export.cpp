@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <algorithm>
 
 #include "layout/plan/painter_canvas.h"
 #include "layout/plan/plan_drawing.h"
@@ -14,6 +15,9 @@ namespace layout::plan {
 namespace {
 
 constexpr double kExportPixelsPerMetre = 2;
+// On paper a strip is drawn at about a pixel a metre, which makes its texts
+// about 7 pt on a landscape A4 page.
+constexpr double kPagePixelsPerMetre = 1;
 // Room around the SVG drawing's haul for the texts at its ends, in metres.
 constexpr double kSvgMargin = 20;
 
@@ -49,6 +53,18 @@ QImage stripsImage(const PlanScene& scene) {
         drawStrip(canvas, scene, index, kExportPixelsPerMetre, top);
     }
     return image;
+}
+
+void paintStrip(QPainter& painter, const PlanScene& scene, int index, const QRectF& area) {
+    const QSizeF strip = stripSize(kPagePixelsPerMetre);
+    const qreal scale = std::min(area.width() / strip.width(), area.height() / strip.height());
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(QPointF(0, 0), strip));
+    PainterCanvas canvas(painter);
+    drawStrip(canvas, scene, index, kPagePixelsPerMetre, 0);
+    painter.restore();
 }
 
 QByteArray pngOf(const PlanScene& scene) {

@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
+
+class QPainter;
 
 #include "layout/plan/plan_scene.h"
 
@@ -19,6 +22,10 @@ QByteArray svgOf(const PlanScene& scene);
 // The strips of one kilometre at 2 pixels a metre stacked top to bottom on one
 // picture. A null image when the memory for it cannot be had.
 QImage stripsImage(const PlanScene& scene);
+
+// Draws strip `index` into `area` of a page (in the painter's coordinates),
+// scaled to its width, with vector strokes only.
+void paintStrip(QPainter& painter, const PlanScene& scene, int index, const QRectF& area);
 
 // The picture as PNG; empty when it cannot be made.
 QByteArray pngOf(const PlanScene& scene);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QSizeF>
+#include <vector>
+
+#include "pdfreport/report_document.h"
+#include "pdfreport/table_pages.h"
+
+class QPaintDevice;
+
+namespace pdfreport {
+
+// A plan section set for a device: its caption, summary and table on upright
+// pages, then its strips three to a landscape page.
+class PlanSectionPages {
+public:
+    // `upright` and `landscape` are the room for the pages' bodies in device pixels.
+    PlanSectionPages(const PlanSection& section, QPaintDevice& device, QSizeF upright,
+                     QSizeF landscape);
+
+    int tablePageCount() const noexcept {
+        return static_cast<int>(tablePages_.pages.size()) + (tablePages_.startsOnNextPage ? 1 : 0);
+    }
+    int stripPageCount() const noexcept;
+
+    void paintTablePage(QPainter& painter, int page) const;
+    void paintStripPage(QPainter& painter, int page) const;
+
+private:
+    qreal heightOf(const QStringList& cells, const QFont& font) const;
+    qreal paintRow(QPainter& painter, const QStringList& cells, const QFont& font, qreal top) const;
+    qreal headingHeight() const;
+
+    const PlanSection& section_;
+    QPaintDevice& device_;
+    QSizeF upright_;
+    QSizeF landscape_;
+    qreal padding_;
+    QFont captionFont_;
+    QFont summaryFont_;
+    QFont headerFont_;
+    QFont cellFont_;
+    std::vector<qreal> columnWidths_;
+    qreal headerHeight_ = 0;
+    TablePages tablePages_;
+};
+
+}  // namespace pdfreport
