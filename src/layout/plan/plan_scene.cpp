@@ -2,9 +2,8 @@
 #include "layout/plan/plan_scene.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 
+#include "layout/cells.h"
 #include "numeric/conversions.h"
 
 namespace layout::plan {
@@ -23,7 +22,7 @@ std::vector<CurveBand> curvesOf(const std::vector<Piece>& pieces) {
         if (pieces[first].radius) {
             const Currency length = pieces[last].end - pieces[first].start;
             curves.push_back({metres(pieces[first].start), metres(pieces[last].end),
-                              "R " + pieces[first].radiusText + ", " + lengthText(length)});
+                              trackText(pieces[first]) + ", " + lengthText(length)});
         }
         first = last + 1;
     }
@@ -65,23 +64,6 @@ PlanScene sceneOf(const Layout& layout) {
         scene.sections.push_back(std::move(bracket));
     }
     return scene;
-}
-
-std::string picketText(Currency place) {
-    // Hundredths of a metre, rounded half away from zero as the grid shows them.
-    const std::int64_t raw = place.raw();
-    const std::int64_t hundredths = (std::llabs(raw) + 50) / 100;
-    const std::int64_t pickets = hundredths / 10000;
-    const std::int64_t rest = hundredths % 10000;
-    std::string text = raw < 0 ? "-ПК" : "ПК";
-    text += std::to_string(pickets) + '+';
-    const std::int64_t whole = rest / 100;
-    if (whole < 10) text += '0';
-    text += std::to_string(whole) + ',';
-    const std::int64_t fraction = rest % 100;
-    if (fraction < 10) text += '0';
-    text += std::to_string(fraction);
-    return text;
 }
 
 }  // namespace layout::plan

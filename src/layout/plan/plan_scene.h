@@ -61,7 +61,4 @@ struct PlanScene {
 // The scene of a layout; an empty scene for a layout without supports.
 PlanScene sceneOf(const Layout& layout);
 
-// The picket of a place as the grid writes it: "ПК12+05,00" for 1205 m.
-std::string picketText(Currency place);
-
 }  // namespace layout::plan

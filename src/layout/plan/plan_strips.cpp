@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/cells.h"
 #include "layout/plan/plan_drawing.h"
 #include "numeric/conversions.h"
 
@@ -39,8 +40,8 @@ QString stripLabel(const PlanScene& scene, int index) {
     const double from = std::max(scene.start, firstKilometre(scene) + index * kStripMetres);
     const double to = std::min(scene.end, firstKilometre(scene) + (index + 1) * kStripMetres);
     return QStringLiteral("%1 – %2 (%3–%4 м)")
-        .arg(QString::fromStdString(picketText(placeOf(from))),
-             QString::fromStdString(picketText(placeOf(to))),
+        .arg(QString::fromStdString(layout::picketText(placeOf(from))),
+             QString::fromStdString(layout::picketText(placeOf(to))),
              QString::fromStdString(numeric::CurrencyToText(placeOf(from))),
              QString::fromStdString(numeric::CurrencyToText(placeOf(to))));
 }

@@ -9,6 +9,7 @@
 
 #include "../../pdfreport/poppler.h"
 #include "hand_built.h"
+#include "layout/cells.h"
 #include "layout/plan/plan_export.h"
 #include "layout/plan/plan_strips.h"
 #include "numeric/conversions.h"
@@ -43,8 +44,7 @@ pdfreport::ReportDocument documentWithPlan(const layout::plan::PlanScene& scene,
     for (std::size_t index = 0; index < haul.supports.size(); ++index) {
         const layout::Support& support = haul.supports[index];
         section.table.rows.push_back(
-            {QString::number(index + 1),
-             QString::fromStdString(layout::plan::picketText(support.place)),
+            {QString::number(index + 1), QString::fromStdString(layout::picketText(support.place)),
              support.span ? QString::fromStdString(numeric::CurrencyToText(*support.span))
                           : QString()});
     }
