@@ -26,7 +26,7 @@ QPageLayout a4(QPageLayout::Orientation orientation) {
 // One page of the document: which way it stands and what its body holds.
 struct Page {
     QPageLayout::Orientation orientation;
-    std::function<void(QPainter&)> paintBody;
+    std::function<void(QPainter&, QSizeF body)> paintBody;
 };
 
 QSizeF paintSize(QPageLayout::Orientation orientation, const QPagedPaintDevice& device) {
@@ -37,13 +37,11 @@ QSizeF paintSize(QPageLayout::Orientation orientation, const QPagedPaintDevice& 
 // the painter instead, so that the page is drawn across the paper; answers the
 // size of the page as the painter sees it.
 QSizeF turnTo(QPageLayout::Orientation orientation, QPagedPaintDevice& device, QPainter& painter) {
-    const QSizeF wanted = paintSize(orientation, device);
-    if (device.pageLayout().orientation() != orientation) {
-        const QSizeF paper = paintSize(device.pageLayout().orientation(), device);
-        painter.translate(paper.width(), 0);
-        painter.rotate(90);
-    }
-    return wanted;
+    const QSizeF paper = paintSize(device.pageLayout().orientation(), device);
+    if (device.pageLayout().orientation() == orientation) return paper;
+    painter.translate(paper.width(), 0);
+    painter.rotate(90);
+    return paper.transposed();
 }
 
 }  // namespace
@@ -54,7 +52,6 @@ std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaint
     QPainter painter;
     if (!painter.begin(&device)) return QStringLiteral("не удалось начать вывод страниц");
     const QSizeF upright = paintSize(QPageLayout::Portrait, device);
-    const QSizeF across = paintSize(QPageLayout::Landscape, device);
     const QFont foot = documentFont(Face::Proportional, kFootPoints);
     const qreal footHeight = QFontMetricsF(foot, &device).height() * 2;
 
@@ -63,7 +60,7 @@ std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaint
     const qreal bodyHeight = text->pageSize().height();
     std::vector<Page> pages;
     for (int index = 0; index < text->pageCount(); ++index)
-        pages.push_back({QPageLayout::Portrait, [&, index](QPainter& on) {
+        pages.push_back({QPageLayout::Portrait, [&, index](QPainter& on, QSizeF) {
                              const QRectF body(0, index * bodyHeight, upright.width(), bodyHeight);
                              on.translate(0, -body.top());
                              on.setClipRect(body);
@@ -78,14 +75,16 @@ std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaint
 
     std::optional<PlanSectionPages> plan;
     if (document.plan) {
-        plan.emplace(*document.plan, device, QSizeF(upright.width(), upright.height() - footHeight),
-                     QSizeF(across.width(), across.height() - footHeight));
+        plan.emplace(*document.plan, device,
+                     QSizeF(upright.width(), upright.height() - footHeight));
         for (int index = 0; index < plan->tablePageCount(); ++index)
-            pages.push_back({QPageLayout::Portrait,
-                             [&, index](QPainter& on) { plan->paintTablePage(on, index); }});
+            pages.push_back({QPageLayout::Portrait, [&, index](QPainter& on, QSizeF) {
+                                 plan->paintTablePage(on, index);
+                             }});
         for (int index = 0; index < plan->stripPageCount(); ++index)
-            pages.push_back({QPageLayout::Landscape,
-                             [&, index](QPainter& on) { plan->paintStripPage(on, index); }});
+            pages.push_back({QPageLayout::Landscape, [&, index](QPainter& on, QSizeF body) {
+                                 plan->paintStripPage(on, index, body);
+                             }});
     }
 
     const int count = static_cast<int>(pages.size());
@@ -101,7 +100,7 @@ std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaint
         }
         const QSizeF size = turnTo(page.orientation, device, painter);
         painter.save();
-        page.paintBody(painter);
+        page.paintBody(painter, QSizeF(size.width(), size.height() - footHeight));
         painter.restore();
 
         painter.setFont(foot);

@@ -37,12 +37,9 @@ bool isNumber(const QString& cell) {
 
 }  // namespace
 
-PlanSectionPages::PlanSectionPages(const PlanSection& section, QPaintDevice& device, QSizeF upright,
-                                   QSizeF landscape)
+PlanSectionPages::PlanSectionPages(const PlanSection& section, QPaintDevice& device, QSizeF upright)
     : section_(section),
       device_(device),
-      upright_(upright),
-      landscape_(landscape),
       padding_(kPaddingPoints * device.logicalDpiY() / 72.0),
       captionFont_(documentFont(Face::Proportional, kCaptionPoints, true)),
       summaryFont_(documentFont(Face::Proportional, kSummaryPoints)),
@@ -152,13 +149,13 @@ void PlanSectionPages::paintTablePage(QPainter& painter, int page) const {
     painter.restore();
 }
 
-void PlanSectionPages::paintStripPage(QPainter& painter, int page) const {
-    const qreal height = landscape_.height() / kStripsPerPage;
+void PlanSectionPages::paintStripPage(QPainter& painter, int page, QSizeF body) const {
+    const qreal height = body.height() / kStripsPerPage;
     for (int slot = 0; slot < kStripsPerPage; ++slot) {
         const int index = page * kStripsPerPage + slot;
         if (index >= section_.strips) break;
         painter.save();
-        section_.drawStrip(painter, index, QRectF(0, slot * height, landscape_.width(), height));
+        section_.drawStrip(painter, index, QRectF(0, slot * height, body.width(), height));
         painter.restore();
     }
 }

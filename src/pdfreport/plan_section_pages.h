@@ -16,9 +16,8 @@ namespace pdfreport {
 // pages, then its strips three to a landscape page.
 class PlanSectionPages {
 public:
-    // `upright` and `landscape` are the room for the pages' bodies in device pixels.
-    PlanSectionPages(const PlanSection& section, QPaintDevice& device, QSizeF upright,
-                     QSizeF landscape);
+    // `upright` is the room for an upright page's body in device pixels.
+    PlanSectionPages(const PlanSection& section, QPaintDevice& device, QSizeF upright);
 
     int tablePageCount() const noexcept {
         return static_cast<int>(tablePages_.pages.size()) + (tablePages_.startsOnNextPage ? 1 : 0);
@@ -26,7 +25,8 @@ public:
     int stripPageCount() const noexcept;
 
     void paintTablePage(QPainter& painter, int page) const;
-    void paintStripPage(QPainter& painter, int page) const;
+    // Strips in `body`, the room of a landscape page's body.
+    void paintStripPage(QPainter& painter, int page, QSizeF body) const;
 
 private:
     qreal heightOf(const QStringList& cells, const QFont& font) const;
@@ -35,8 +35,6 @@ private:
 
     const PlanSection& section_;
     QPaintDevice& device_;
-    QSizeF upright_;
-    QSizeF landscape_;
     qreal padding_;
     QFont captionFont_;
     QFont summaryFont_;

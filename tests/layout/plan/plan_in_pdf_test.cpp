@@ -3,6 +3,7 @@
 // table of supports in order, its header on each of its pages and no stub of
 // it on a page; the plan in strips on landscape pages, drawn, not pictured.
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "layout/plan/plan_export.h"
 #include "layout/plan/plan_strips.h"
 #include "numeric/conversions.h"
+#include "pdfreport/document_painter.h"
 #include "pdfreport/pdf_file.h"
 
 namespace {
@@ -75,6 +77,20 @@ QStringList pageLines(const QString& pdf, int page) {
     return lines;
 }
 
+// A device that, as some printers, keeps its pages upright.
+class UprightOnly : public QPdfWriter {
+public:
+    using QPdfWriter::QPdfWriter;
+    bool setPageLayout(const QPageLayout& layout) override {
+        return layout.orientation() == QPageLayout::Portrait && QPdfWriter::setPageLayout(layout);
+    }
+};
+
+layout::Layout fiveKilometres() {
+    return hand_built::layoutOf({{"0", "5000", nullptr}}, hand_built::everyFifty(0, 5000), {},
+                                {{0, 30, 15}, {30, 60, 45}, {60, 100, 80}});
+}
+
 }  // namespace
 
 class PlanInPdfTest : public QObject {
@@ -83,6 +99,7 @@ private slots:
     void initTestCase();
     void supportsInOrderWithTheHeaderOnEachPage();
     void planPagesAreLandscapeAndDrawn();
+    void planTurnedWhereThePagesCannotTurn();
 
 private:
     QTemporaryDir folder_;
@@ -91,9 +108,7 @@ private:
 };
 
 void PlanInPdfTest::initTestCase() {
-    const layout::Layout haul =
-        hand_built::layoutOf({{"0", "5000", nullptr}}, hand_built::everyFifty(0, 5000), {},
-                             {{0, 30, 15}, {30, 60, 45}, {60, 100, 80}});
+    const layout::Layout haul = fiveKilometres();
     pdf_ = folder_.filePath(QStringLiteral("layout.pdf"));
     QCOMPARE(pdfreport::writePdf(documentWithPlan(layout::plan::sceneOf(haul), haul), pdf_),
              std::nullopt);
@@ -154,6 +169,34 @@ void PlanInPdfTest::planPagesAreLandscapeAndDrawn() {
             .split(u'\n', Qt::SkipEmptyParts)
             .mid(2);
     QCOMPARE(images, QStringList());
+}
+
+void PlanInPdfTest::planTurnedWhereThePagesCannotTurn() {
+    const layout::Layout haul = fiveKilometres();
+    const QString pdf = folder_.filePath(QStringLiteral("upright.pdf"));
+    {
+        UprightOnly device(pdf);
+        pdfreport::useA4(device);
+        QCOMPARE(
+            pdfreport::paintDocument(documentWithPlan(layout::plan::sceneOf(haul), haul), device),
+            std::nullopt);
+    }
+    QCOMPARE(pageCount(pdf), pages_);
+    const QString info = poppler::run(
+        QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                    QString::number(pages_), pdf});
+    QCOMPARE(info.count(QRegularExpression(QStringLiteral("size:\\s+595(\\.\\d+)? x 842"))),
+             pages_);
+    // The strips are still there, across the paper: read with the page turned, they are lines
+    // again.
+    const QString last =
+        poppler::run(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-f"), QString::number(pages_), QStringLiteral("-l"),
+                      QString::number(pages_), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                      QStringLiteral("-")});
+    QVERIFY2(last.contains(QStringLiteral("ПК40+00,00 – ПК50+00,00 (4000–5000 м)")),
+             qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("Страница %1 из %1").arg(pages_)), qPrintable(last));
 }
 
 QTEST_MAIN(PlanInPdfTest)
