@@ -100,7 +100,7 @@ struct InputFailure {
 // comes in its turn). Never throws.
 std::variant<Haul, InputFailure> readHaul(const HaulTexts& texts);
 
-// A place read as the lists read it, or none. Never throws.
+// A place read as the lists read it, or none (also beyond a million kilometres). Never throws.
 std::optional<Currency> readPlace(std::string_view word);
 
 }  // namespace layout

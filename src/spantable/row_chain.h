@@ -41,6 +41,9 @@ public:
     // The four buttons in turn, each step taking what the earlier ones gave in
     // this row; a step fails on its own while the earlier ones keep their results.
     RowSpans pressTheFourButtons() const;
+    // The zigzags a1 and a2 the row's track profile wrote, which its spans are computed with.
+    numeric::Currency zigzag1() const noexcept { return read_.design.zigzag1; }
+    numeric::Currency zigzag2() const noexcept { return read_.design.zigzag2; }
 
 private:
     // The values a track profile's selection writes.

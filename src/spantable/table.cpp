@@ -2,13 +2,12 @@
 #include "spantable/table.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "fields/field_table.h"
 #include "numeric/conversions.h"
-#include "numeric/failure.h"
 #include "spantable/deflections.h"
+#include "spantable/limit.h"
 #include "spantable/row_chain.h"
 
 namespace spantable {
@@ -35,30 +34,14 @@ constexpr std::string_view kExceedsCaption = "больше нормы";
 // A speed above the support deflection table's last row.
 constexpr std::string_view kBeyondTableMark = "*";
 
-// The normative limit by the number of contact wires.
-struct Limit {
-    int wires;
-    int metres;
-};
-constexpr std::array<Limit, 2> kLimits{{{1, 70}, {2, 75}}};
-
 struct LimitCell {
     std::string text;
     std::optional<numeric::Currency> value;
 };
 
 LimitCell limitFor(const fields::Reader& forms) {
-    const std::string wires = forms.text(form1::kContactWires);
-    try {
-        const numeric::Currency count = numeric::TextToCurrency(wires);
-        for (const Limit& limit : kLimits) {
-            if (count == numeric::Currency::fromWhole(limit.wires)) {
-                const numeric::Currency metres = numeric::Currency::fromWhole(limit.metres);
-                return {numeric::CurrencyToText(metres), metres};
-            }
-        }
-    } catch (const numeric::Failure&) {
-    }
+    if (const std::optional<numeric::Currency> limit = spanLimit(forms))
+        return {numeric::CurrencyToText(*limit), limit};
     return {"к-во проводов не 1 и не 2", std::nullopt};
 }
 
