@@ -89,11 +89,11 @@ Grid build(const Haul& haul, const std::vector<PieceSpan>& spans) {
     }
     const auto size = static_cast<std::size_t>(grid.last) + 1;
 
-    grid.forbidden.assign(size, false);
+    grid.forbidden.assign(size, 0);
     for (const Zone& zone : haul.zones) {
         const WidenedZone ends = widened(haul, zone);
         for (std::int64_t p = ends.first + 1; p < ends.last; ++p)
-            grid.forbidden[static_cast<std::size_t>(p)] = true;
+            grid.forbidden[static_cast<std::size_t>(p)] = 1;
     }
 
     for (const FixedSupport& fixed : haul.fixed)

@@ -21,8 +21,8 @@ struct Grid {
     std::vector<std::int32_t> reach;
     // The longest span from each position by the pieces alone.
     std::vector<std::int32_t> reachByPieces;
-    // Positions inside a zone.
-    std::vector<bool> forbidden;
+    // Positions inside a zone (1), others 0.
+    std::vector<std::uint8_t> forbidden;
     // The fixed supports' positions, in the order of Haul::fixed.
     std::vector<std::int64_t> fixed;
 };

@@ -17,7 +17,8 @@ namespace {
 
 // The span table's row for a piece: the straight track's, or its radius typed as entered.
 spantable::Radius radiusOf(const Piece& piece) {
-    if (!piece.radius) return {.straight = true, .typed = std::string(spantable::kStraightWord), .value = {}};
+    if (!piece.radius)
+        return {.straight = true, .typed = std::string(spantable::kStraightWord), .value = {}};
     return {.straight = false, .typed = piece.radiusText, .value = *piece.radius};
 }
 

@@ -109,40 +109,46 @@ public:
                                  const std::vector<std::int32_t>* toEnd = nullptr,
                                  std::int32_t best = kNone, StateBits* onBest = nullptr) {
         const int longest = grid_.longest;
-        const auto rows = static_cast<std::size_t>(longest) + 1;
-        std::vector<std::int32_t> ring(rows * (longest + 1), kNone);
-        std::vector<bool> any(rows, false);
-        std::vector<std::int32_t> least(longest + 1), queue(longest + 1);
+        const std::size_t width = static_cast<std::size_t>(longest) + 1;
+        // A power of two of rows, so that a position's row is a mask away.
+        const std::size_t rows = std::bit_ceil(width);
+        std::vector<std::int32_t> ring(rows * width, kNone);
+        std::vector<std::int32_t> least(width), queue(width);
         Reach reach;
         for (std::int64_t p = 0; p <= grid_.last; ++p) {
             if (!ticker_.at(p, false)) return std::nullopt;
-            const std::size_t r = static_cast<std::size_t>(p) % rows;
-            std::int32_t* row = &ring[r * (longest + 1)];
-            if (p > 0 && !any[r]) continue;
-            reach.farthest = p;
-            if (p == grid_.last) {
-                reach.count = *std::min_element(row + 1, row + longest + 1);
-                break;
-            }
-            const int from = shortest;
-            const int to = grid_.reach[static_cast<std::size_t>(p)];
-            if (from <= to) {
-                if (p == 0)
-                    std::fill(least.begin() + from, least.begin() + to + 1, 0);
-                else
-                    windowMinima(row, longest, window, from, to, least.data(), queue.data());
-                for (int t = from; t <= to; ++t) {
-                    if (least[t] >= kNone || grid_.forbidden[static_cast<std::size_t>(p + t)])
-                        continue;
-                    const std::size_t q = static_cast<std::size_t>(p + t) % rows;
-                    const std::int32_t spans = least[t] + 1;
-                    ring[q * (longest + 1) + t] = spans;
-                    any[q] = true;
-                    if (onBest && spans + (*toEnd)[at(p, t)] == best) onBest->set(p, t);
+            std::int32_t* row = &ring[(static_cast<std::size_t>(p) & (rows - 1)) * width];
+            // Nothing arrives at a position inside a zone; what was written there is dropped.
+            const bool arrived = p == 0 || (!grid_.forbidden[static_cast<std::size_t>(p)] &&
+                                            *std::min_element(row + 1, row + width) < kNone);
+            if (arrived) {
+                reach.farthest = p;
+                if (p == grid_.last) {
+                    reach.count = *std::min_element(row + 1, row + width);
+                    break;
+                }
+                const int from = shortest;
+                const int to = grid_.reach[static_cast<std::size_t>(p)];
+                if (from <= to) {
+                    if (p == 0)
+                        std::fill(least.begin() + from, least.begin() + to + 1, 0);
+                    else
+                        windowMinima(row, longest, window, from, to, least.data(), queue.data());
+                    for (int t = from; t <= to; ++t) {
+                        const std::size_t q = static_cast<std::size_t>(p + t) & (rows - 1);
+                        ring[q * width + static_cast<std::size_t>(t)] =
+                            std::min(least[t] + 1, kNone);
+                    }
+                    if (onBest) {
+                        for (int t = from; t <= to; ++t) {
+                            if (least[t] < kNone && least[t] + 1 + (*toEnd)[at(p, t)] == best &&
+                                !grid_.forbidden[static_cast<std::size_t>(p + t)])
+                                onBest->set(p, t);
+                        }
+                    }
                 }
             }
-            std::fill(row, row + longest + 1, kNone);
-            any[r] = false;
+            std::fill(row, row + width, kNone);
         }
         ticker_.passDone();
         return reach;
