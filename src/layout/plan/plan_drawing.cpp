@@ -228,13 +228,14 @@ private:
             const SupportMark& support = all[index];
             const qreal at = x(support.place);
             const bool special = support.fixed || support.anchoring != Anchoring::None;
-            // Marks closer than a pixel are one mark on the screen, except the ones that stand out.
-            if (!distinct && !special && at - lastMark < 1) continue;
+            const bool numbered = index % stride == 0;
+            // Marks closer than a pixel are one mark on the screen, except the ones that stand
+            // out and the ones that carry their number.
+            if (!distinct && !special && !numbered && at - lastMark < 1) continue;
             lastMark = at;
             canvas_.beginGroup(QStringLiteral("support-%1").arg(index + 1));
             mast(support, at, distinct);
-            if (index % stride == 0 || frame_.complete)
-                numbers.centred(at, QString::fromStdString(support.number));
+            if (numbered) numbers.centred(at, QString::fromStdString(support.number));
             canvas_.endGroup();
         }
     }
