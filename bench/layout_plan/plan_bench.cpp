@@ -6,63 +6,33 @@
 #include <QApplication>
 #include <QImage>
 #include <QWheelEvent>
-#include <random>
+#include <variant>
 
+#include "fields/map_reader.h"
+#include "layout/inputs.h"
+#include "layout/piece_spans.h"
 #include "layout/plan/plan_view.h"
+#include "layout/search.h"
+#include "support/synthetic_haul.h"
+#include "support/typical_design.h"
 
 namespace {
 
-using layout::Currency;
-
-// A synthetic haul of 100 km (seed fixed): spans of 40 to 70 m, a curve of 300
-// to 3000 m every few kilometres, a zone every 2 km, an anchor section every
-// 25 supports with its middle.
+// The synthetic haul of 100 km of the layout's benchmark, laid out on the typical design.
 layout::Layout hundredKilometres() {
-    std::mt19937 random(20270101);
-    std::uniform_int_distribution<int> span(40, 70), radius(300, 3000), curveLength(300, 1500);
-    layout::Layout result;
-    const int length = 100000;
-    for (int start = 0; start < length;) {
-        const int straight = std::min(length, start + curveLength(random));
-        result.haul.pieces.push_back(
-            {Currency::fromWhole(start), Currency::fromWhole(straight), {}, {}});
-        const int curveEnd = std::min(length, straight + curveLength(random));
-        if (curveEnd > straight) {
-            const int r = radius(random);
-            result.haul.pieces.push_back({Currency::fromWhole(straight),
-                                          Currency::fromWhole(curveEnd), Currency::fromWhole(r),
-                                          std::to_string(r)});
-        }
-        start = curveEnd;
-    }
-    for (int zone = 2000; zone < length; zone += 2000)
-        result.haul.zones.push_back(
-            {Currency::fromWhole(zone), Currency::fromWhole(zone + 30), "мост"});
-    for (int place = 0; place < length;) {
-        layout::Support support;
-        support.place = Currency::fromWhole(place);
-        support.zigzag = Currency::fromRaw(result.supports.size() % 2 == 0 ? 3000 : -3000);
-        const int next = std::min(length, place + span(random));
-        support.span = Currency::fromWhole(next - place);
-        result.supports.push_back(support);
-        place = next;
-    }
-    layout::Support last;
-    last.place = Currency::fromWhole(length);
-    result.supports.push_back(last);
-    for (std::size_t first = 0; first + 1 < result.supports.size(); first += 25) {
-        const std::size_t end = std::min(result.supports.size() - 1, first + 25);
-        result.sections.push_back({first, end, (first + end) / 2,
-                                   result.supports[end].place - result.supports[first].place});
-    }
-    return result;
+    const layout::Haul haul =
+        std::get<layout::Haul>(layout::readHaul(synthetic_haul::haul(100 * 1000)));
+    const auto spans = std::get<std::vector<layout::PieceSpan>>(
+        layout::allowedSpans(typical_design::forms(), haul));
+    return std::get<layout::Layout>(layout::layOut(haul, spans));
 }
 
 void BM_RepaintHundredKilometres(benchmark::State& state) {
     const double across = static_cast<double>(state.range(0));
     layout::plan::PlanView view;
     view.resize(1024, 220);
-    view.setScene(layout::plan::sceneOf(hundredKilometres()), {});
+    const layout::Layout haul = hundredKilometres();
+    view.setScene(layout::plan::sceneOf(haul), {});
     // Zoom with the wheel in the haul's middle until no more than `across` metres show.
     const QPointF middle(512, 110);
     while (view.lastMetre() - view.firstMetre() > across * 1.0001) {
@@ -76,6 +46,7 @@ void BM_RepaintHundredKilometres(benchmark::State& state) {
         benchmark::DoNotOptimize(image.bits());
     }
     state.counters["metres_across"] = view.lastMetre() - view.firstMetre();
+    state.counters["supports"] = static_cast<double>(haul.supports.size());
 }
 BENCHMARK(BM_RepaintHundredKilometres)
     ->Arg(100000)
