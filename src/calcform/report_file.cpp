@@ -26,6 +26,13 @@ QString openFailure(const QString& path) {
     return QStringLiteral("в папку нельзя записать файл (нет прав или она только для чтения)");
 }
 
+// A FIFO, a device or a socket in the file's place is never replaced: renaming the
+// temporary file over it would take it away from whatever uses it.
+bool isOtherThanAFile(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() && !file.isFile() && !file.isDir();
+}
+
 QString writeFailure(QFileDevice::FileError error) {
     if (error == QFileDevice::RenameError)
         return QStringLiteral(
@@ -37,6 +44,9 @@ QString writeFailure(QFileDevice::FileError error) {
 }  // namespace
 
 std::optional<QString> saveFile(const QString& path, const std::string& bytes) {
+    if (isOtherThanAFile(path))
+        return QStringLiteral(
+            "на месте файла находится не обычный файл (канал, устройство или сокет)");
     QSaveFile file(path);
     // Writing over the old file in place would lose it on a failure half-way.
     file.setDirectWriteFallback(false);

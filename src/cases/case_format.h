@@ -46,12 +46,20 @@ struct Entry {
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
-// A value a case may hold. An option group is keyed by its first option and
-// lists all of its options; the other kinds have no options.
+// A text without a limit of its own: the size of the file bounds it.
+inline constexpr std::size_t unlimitedLength = std::size_t(-1);
+
+// A value a case may hold, with what its control takes. An option group is
+// keyed by its first option and lists all of its options; a list names its
+// rows, one of which (or none, the empty text) a Row entry names; a text box
+// takes texts of at most `maxLength` UTF-16 code units, as the control counts
+// them (a character beyond U+FFFF counts twice).
 struct Field {
     std::string key;
     EntryKind kind;
     std::vector<std::string> options = {};
+    std::vector<std::string> rows = {};
+    std::size_t maxLength = unlimitedLength;
 };
 
 // The first line of every case of this version.
@@ -75,14 +83,18 @@ enum class ReadError {
     UnknownKey,      // the key names no field of a case
     DuplicateKey,    // the key was given on an earlier line
     WrongKind,  // the value does not fit its field: a text for a list, an option of another group
+    NotInList,  // a row that its list does not hold (the row is the failure's value)
+    TooLong,    // a text longer than its field's maxLength
 };
 
 // Why a file cannot be opened as a case: what, on which line (counting from
-// 1), and the key of that line where there is one.
+// 1), the key of that line where there is one, and the value at fault where it
+// says more than the key.
 struct ReadFailure {
     ReadError error;
     int line;
     std::string key;
+    std::string value = {};
 
     friend bool operator==(const ReadFailure&, const ReadFailure&) = default;
 };
@@ -96,8 +108,9 @@ struct Case {
 
 using ReadOutcome = std::variant<Case, ReadFailure>;
 
-// Reads a case holding only the given fields. Returns the first failure in
-// the order of the lines; the header is checked before anything else.
+// Reads a case holding only the given fields, each value as its control takes
+// it. Returns the first failure in the order of the lines; the header is
+// checked before anything else.
 ReadOutcome readCase(std::string_view bytes, const std::vector<Field>& fields);
 
 // Reads at most maxCaseSize + 1 bytes of the stream, then as above.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "cases/case_format.h"
 #include "cases/case_key.h"
@@ -75,10 +76,27 @@ std::optional<Entry> parseEntry(std::string_view rest) {
     return entry;
 }
 
-bool fits(const Entry& entry, const Field& field) {
-    if (entry.kind != field.kind) return false;
-    return entry.kind != EntryKind::Option || std::find(field.options.begin(), field.options.end(),
-                                                        entry.value) != field.options.end();
+bool holds(const std::vector<std::string>& values, const std::string& value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Why the entry does not fit what its field's control takes, if it does not.
+std::optional<ReadError> misfit(const Entry& entry, const Field& field) {
+    if (entry.kind != field.kind) return ReadError::WrongKind;
+    switch (entry.kind) {
+        case EntryKind::Option:
+            if (!holds(field.options, entry.value)) return ReadError::WrongKind;
+            break;
+        case EntryKind::Row:
+            if (!entry.value.empty() && !holds(field.rows, entry.value))
+                return ReadError::NotInList;
+            break;
+        case EntryKind::Text:
+            // A text box would cut a longer text without a word.
+            if (utf8::utf16Length(entry.value) > field.maxLength) return ReadError::TooLong;
+            break;
+    }
+    return std::nullopt;
 }
 
 bool isSkipped(std::string_view line) {
@@ -94,8 +112,9 @@ public:
 
     // Adds the entry of one line after the header, or names why it cannot.
     std::optional<ReadFailure> take(std::string_view line, int number) {
-        const auto failure = [number](ReadError error, std::string key = {}) {
-            return ReadFailure{error, number, std::move(key)};
+        const auto failure = [number](ReadError error, std::string key = {},
+                                      std::string value = {}) {
+            return ReadFailure{error, number, std::move(key), std::move(value)};
         };
         if (!utf8::isValid(line)) return failure(ReadError::NotUtf8);
         if (isSkipped(line)) return std::nullopt;
@@ -106,7 +125,11 @@ public:
         const auto known = index_.find(entry->key);
         if (known == index_.end()) return failure(ReadError::UnknownKey, entry->key);
         if (seen_[known->second]) return failure(ReadError::DuplicateKey, entry->key);
-        if (!fits(*entry, fields_[known->second])) return failure(ReadError::WrongKind, entry->key);
+        if (const std::optional<ReadError> error = misfit(*entry, fields_[known->second])) {
+            if (*error == ReadError::NotInList)
+                return failure(*error, entry->key, std::move(entry->value));
+            return failure(*error, entry->key);
+        }
         seen_[known->second] = true;
         case_.entries.push_back(std::move(*entry));
         return std::nullopt;

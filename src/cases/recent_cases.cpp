@@ -26,17 +26,23 @@ std::vector<std::string> withoutRecentCase(std::vector<std::string> paths,
     return paths;
 }
 
-RecentCases::RecentCases(RecentCasesStore& store)
-    : store_(store), paths_(tidyRecentCases(store.load())) {}
+RecentCases::RecentCases(RecentCasesStore& store) : store_(store), paths_(stored()) {}
 
-void RecentCases::remember(const std::string& path) { replace(withRecentCase(paths_, path)); }
+void RecentCases::remember(const std::string& path) {
+    const std::vector<std::string> now = stored();
+    update(now, withRecentCase(now, path));
+}
 
-void RecentCases::forget(const std::string& path) { replace(withoutRecentCase(paths_, path)); }
+void RecentCases::forget(const std::string& path) {
+    const std::vector<std::string> now = stored();
+    update(now, withoutRecentCase(now, path));
+}
 
-void RecentCases::replace(std::vector<std::string> paths) {
-    if (paths == paths_) return;
+std::vector<std::string> RecentCases::stored() const { return tidyRecentCases(store_.load()); }
+
+void RecentCases::update(const std::vector<std::string>& stored, std::vector<std::string> paths) {
+    if (paths != stored) store_.save(paths);
     paths_ = std::move(paths);
-    store_.save(paths_);
 }
 
 }  // namespace cases

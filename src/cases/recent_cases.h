@@ -33,7 +33,9 @@ std::vector<std::string> withRecentCase(std::vector<std::string> paths, const st
 // The list without `path`.
 std::vector<std::string> withoutRecentCase(std::vector<std::string> paths, const std::string& path);
 
-// The list over its store: read once, written at each change.
+// The list over its store: read at the start, and read again at each change,
+// which goes into the list as the store holds it then, so that the cases
+// another program saved or opened meanwhile keep their places.
 class RecentCases {
 public:
     explicit RecentCases(RecentCasesStore& store);
@@ -43,7 +45,9 @@ public:
     void forget(const std::string& path);
 
 private:
-    void replace(std::vector<std::string> paths);
+    std::vector<std::string> stored() const;
+    // Saves `paths` unless the store holds them already.
+    void update(const std::vector<std::string>& stored, std::vector<std::string> paths);
 
     RecentCasesStore& store_;
     std::vector<std::string> paths_;

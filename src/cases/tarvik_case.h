@@ -14,7 +14,9 @@ namespace cases {
 
 // Every field of a case: the design-data form's texts, summary captions,
 // lists and option groups, then the calculation form's inputs and its
-// station/haul choice.
+// station/haul choice. The texts of text boxes and combo boxes take what such
+// a control takes; the lists' rows are the caller's to give (the lists hold
+// them).
 std::vector<Field> tarvikCaseFields();
 
 // The entries of the forms as they stand, in the order of tarvikCaseFields():
@@ -35,7 +37,10 @@ fields::Writes restoringWrites(const std::vector<Entry>& entries);
 // line and what is wrong with it.
 std::string readFailureText(const ReadFailure& failure, std::string_view file);
 
-// The warning after a case without some fields has opened.
-std::string missingFieldsText(const std::vector<std::string>& keys, std::string_view file);
+// The warning after a case without some fields has opened: the fields named by
+// the captions the forms show now and where they sit, as the calculations'
+// messages name them.
+std::string missingFieldsText(const std::vector<std::string>& keys, std::string_view file,
+                              const fields::Reader& forms);
 
 }  // namespace cases

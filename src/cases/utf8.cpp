@@ -44,6 +44,16 @@ bool isValid(std::string_view text) noexcept {
     return true;
 }
 
+std::size_t utf16Length(std::string_view text) noexcept {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!isContinuation(byte)) ++units;
+        if (byte >= 0xF0) ++units;  // the lead byte of a character beyond U+FFFF
+    }
+    return units;
+}
+
 void append(std::string& out, char32_t codePoint) {
     const auto byte = [&out](char32_t bits) { out.push_back(static_cast<char>(bits)); };
     if (codePoint < 0x80) {

@@ -20,6 +20,10 @@ std::optional<CodePoint> decode(std::string_view text) noexcept;
 
 bool isValid(std::string_view text) noexcept;
 
+// How many UTF-16 code units the valid UTF-8 text takes: one a character, two
+// beyond U+FFFF.
+std::size_t utf16Length(std::string_view text) noexcept;
+
 void append(std::string& out, char32_t codePoint);
 
 }  // namespace cases::utf8

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QTextEdit>
 
 #include "formkit/access.h"
@@ -13,6 +14,12 @@
 namespace formkit {
 
 namespace {
+
+// The text exactly: QString::fromStdString would drop a byte order mark at its start.
+QString exactText(const std::string& text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 bool hasFieldBackground(const QWidget& control) {
     return qobject_cast<const QLineEdit*>(&control) ||
@@ -90,7 +97,7 @@ void setFieldEnabled(QWidget& control, bool enabled) {
 }
 
 void applyWrite(QWidget& control, const fields::Write& write) {
-    const QString value = QString::fromStdString(write.value);
+    const QString value = exactText(write.value);
     const bool on = write.value == "1";
     switch (write.property) {
         case fields::Property::Text:

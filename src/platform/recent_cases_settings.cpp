@@ -15,6 +15,8 @@ const QString key = QStringLiteral("recentCases");
 }  // namespace
 
 std::vector<std::string> SettingsRecentCasesStore::load() {
+    // What another program has written since is read, not what this one read before.
+    settings_.sync();
     std::vector<std::string> paths;
     for (const QString& path : settings_.value(key).toStringList())
         paths.push_back(path.toStdString());

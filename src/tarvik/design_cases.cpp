@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWidget>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "cases/tarvik_case.h"
 #include "cases/window_caption.h"
 #include "design/option_displays.h"
+#include "fields/case_controls.h"
 #include "fields/field_table.h"
 #include "fields/map_reader.h"
 #include "formkit/access.h"
@@ -24,6 +26,7 @@
 #include "platform/case_files.h"
 #include "platform/messages.h"
 #include "platform/recent_cases_settings.h"
+#include "platform/regular_file.h"
 
 namespace tarvik {
 
@@ -122,11 +125,43 @@ fields::Writes clearedResults() {
     return writes;
 }
 
+// Every list as the load leaves it: no row selected or current, scrolled to its start.
+void listsToStart(const formkit::Forms& forms) {
+    for (const fields::ControlName name : fields::kCaseLists) {
+        auto* list = qobject_cast<QListWidget*>(forms.control(name));
+        if (list == nullptr) continue;
+        const QSignalBlocker quiet(list);
+        list->selectionModel()->clear();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->minimum());
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->minimum());
+    }
+}
+
+// The fields of a case, each list with the rows it holds.
+std::vector<cases::Field> caseFields(const formkit::Forms& forms) {
+    std::vector<cases::Field> fields = cases::tarvikCaseFields();
+    for (cases::Field& field : fields) {
+        const auto* list = qobject_cast<const QListWidget*>(forms.control(field.key));
+        if (field.kind != cases::EntryKind::Row || list == nullptr) continue;
+        for (int row = 0; row < list->count(); ++row)
+            field.rows.push_back(utf8(list->item(row)->text()));
+    }
+    return fields;
+}
+
 // Why a file cannot be read at all.
-QString openFailure(const QFileInfo& file) {
-    if (!file.exists()) return QStringLiteral("файл не найден");
-    if (file.isDir()) return QStringLiteral("это папка, а не файл");
-    return QStringLiteral("файл не читается (нет прав на чтение)");
+std::string openFailureText(platform::OpenFailure failure) {
+    switch (failure) {
+        case platform::OpenFailure::NotFound:
+            return "файл не найден";
+        case platform::OpenFailure::Folder:
+            return "это папка, а не файл";
+        case platform::OpenFailure::NotRegular:
+            return "это не обычный файл (канал, устройство или сокет)";
+        case platform::OpenFailure::NotReadable:
+            break;
+    }
+    return "файл не читается (нет прав на чтение)";
 }
 
 }  // namespace
@@ -189,7 +224,7 @@ bool DesignCases::saveTo(const QString& path) {
     return true;
 }
 
-bool DesignCases::mayEnd() { return !file_ || savedOrDropped(); }
+bool DesignCases::mayEnd() { return savedOrDropped(); }
 
 void DesignCases::calculationFormCreated(QWidget& calculationForm) {
     if (!pendingCalculation_.empty()) restoreCalculationForm();
@@ -217,8 +252,8 @@ bool DesignCases::savedOrDropped() {
 void DesignCases::read(const QString& path) {
     const std::string shown = utf8(path);
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        tell("Расчет не открыт: «" + shown + "»: " + utf8(openFailure(QFileInfo(path))));
+    if (const std::optional<platform::OpenFailure> failure = platform::openRegularFile(file)) {
+        tell("Расчет не открыт: «" + shown + "»: " + openFailureText(*failure));
         recent_.forget(platform::recentCasePath(path));
         return;
     }
@@ -227,7 +262,7 @@ void DesignCases::read(const QString& path) {
         file.error() != QFileDevice::NoError
             ? cases::ReadOutcome(cases::ReadFailure{cases::ReadError::CannotRead, 0, {}})
             : cases::readCase(std::string_view(bytes.constData(), bytes.size()),
-                              cases::tarvikCaseFields());
+                              caseFields(forms_));
     if (const auto* failure = std::get_if<cases::ReadFailure>(&outcome)) {
         tell(cases::readFailureText(*failure, shown));
         recent_.forget(platform::recentCasePath(path));
@@ -239,13 +274,15 @@ void DesignCases::read(const QString& path) {
     saved_ = entries();
     recent_.remember(platform::recentCasePath(path));
     showCaption();
-    if (!opened.missing.empty()) tell(cases::missingFieldsText(opened.missing, shown));
+    if (!opened.missing.empty()) tell(cases::missingFieldsText(opened.missing, shown, forms_));
 }
 
 // Both forms take the given entries, and the initial values where the case
 // holds none, without running a selection handler; what the options show
-// then follows their states. The calculation form's results are cleared.
+// then follows their states. Every list starts again from its top, and shows
+// its selected row. The calculation form's results are cleared.
 void DesignCases::restore(const std::vector<cases::Entry>& given) {
+    listsToStart(forms_);
     applyQuietly(forms_, cases::restoringWrites(overlaid(
                              initialDesign_, cases::entriesOfForm(given, kDesignFormName))));
     forms_.apply(design::optionDisplays(forms_));

@@ -50,8 +50,8 @@ public:
     bool save();
     bool saveAs();
     bool saveTo(const QString& path);
-    // "выход": true when the program may end; a case with a file and unsaved
-    // changes asks first.
+    // "выход": true when the program may end; a case with unsaved changes asks
+    // first, whether it has a file or not.
     bool mayEnd();
 
     const std::vector<std::string>& recentPaths() const { return recent_.paths(); }

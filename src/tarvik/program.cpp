@@ -21,38 +21,30 @@
 
 namespace tarvik {
 
-namespace {
-
-// Where a program without the user's settings keeps its recent cases: nowhere
-// beyond its run. No dialog opens either: every choice is cancelled.
-class CaseServicesOfItsOwn : public cases::RecentCasesStore, public platform::CaseFileChooser {
-public:
-    std::vector<std::string> load() override { return {}; }
-    void save(const std::vector<std::string>&) override {}
+// Where a program without the user's settings keeps its recent cases: in
+// memory for its run. No dialog opens either: every choice is cancelled.
+struct OwnCaseServices : cases::RecentCasesStore, platform::CaseFileChooser {
+    std::vector<std::string> load() override { return kept; }
+    void save(const std::vector<std::string>& paths) override { kept = paths; }
     std::optional<QString> fileToOpen(QWidget&) override { return std::nullopt; }
     std::optional<QString> fileToSave(QWidget&, const QString&) override { return std::nullopt; }
+
+    std::vector<std::string> kept;
+    CaseServices services{*this, *this};
 };
-
-CaseServicesOfItsOwn& caseServicesOfItsOwn() {
-    static CaseServicesOfItsOwn services;
-    return services;
-}
-
-}  // namespace
 
 TarvikProgram::TarvikProgram(platform::Services& services, CaseServices* caseServices)
     : services_(services),
       designServices_(services),
       feedback_(std::make_unique<feedback::FieldFeedback>(forms_)),
-      ownCaseServices_(caseServices ? nullptr
-                                    : std::make_unique<CaseServices>(CaseServices{
-                                          caseServicesOfItsOwn(), caseServicesOfItsOwn()})) {
+      ownCaseServices_(caseServices ? nullptr : std::make_unique<OwnCaseServices>()) {
     designServices_.exit = [this] { exitProgram(); };
     designForm_ =
         std::make_unique<design::Form1>(forms_, designServices_, [this] { showCalculationForm(); });
     feedback_->watch(*designForm_);
     cases_ = std::make_unique<DesignCases>(
-        forms_, services_.messages, caseServices ? *caseServices : *ownCaseServices_, *designForm_);
+        forms_, services_.messages, caseServices ? *caseServices : ownCaseServices_->services,
+        *designForm_);
     // Values restored without their change events: the marks follow them.
     cases_->onRestored([this] { feedback_->refresh(); });
     QMenuBar& bar = formkit::attachMenuBar(*designForm_);
@@ -60,8 +52,8 @@ TarvikProgram::TarvikProgram(platform::Services& services, CaseServices* caseSer
     // The same menu "Расчет" as the calculation form's; on this form its span table
     // first does what "вычислить" does.
     calcform::addCalculationMenu(*designForm_);
-    QObject::connect(calcform::tableMenuItem(*designForm_), &QAction::triggered,
-                     designForm_.get(), [this] { openSpanTable(); });
+    QObject::connect(calcform::tableMenuItem(*designForm_), &QAction::triggered, designForm_.get(),
+                     [this] { openSpanTable(); });
 }
 
 TarvikProgram::~TarvikProgram() = default;
@@ -71,13 +63,13 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
-        addSpanTableToReport_ = addCalculationExtras(
-            *calcform::tableMenuItem(*calculationForm_), addReportMenu(*calculationForm_),
-            *calculationForm_, forms_, services_,
-            [this]() -> std::optional<pdfreport::ReportDocument> {
-                if (!confirmReport()) return std::nullopt;
-                return reportDocument();
-            });
+        addSpanTableToReport_ =
+            addCalculationExtras(*calcform::tableMenuItem(*calculationForm_),
+                                 addReportMenu(*calculationForm_), *calculationForm_, forms_,
+                                 services_, [this]() -> std::optional<pdfreport::ReportDocument> {
+                                     if (!confirmReport()) return std::nullopt;
+                                     return reportDocument();
+                                 });
         feedback_->watch(*calculationForm_);
         QObject::connect(calculationForm_.get(), &calcform::CalculationForm::calculated,
                          feedback_.get(), &feedback::FieldFeedback::computed);
@@ -92,8 +84,10 @@ void TarvikProgram::showCalculationForm() {
 
 void TarvikProgram::openSpanTable() {
     const int shownBefore = calculationFormShows_;
-    designForm_->findChild<QPushButton*>(
-        QString::fromLatin1(fields::ownNameOf(fields::form1::kCalculateButton)))->click();
+    designForm_
+        ->findChild<QPushButton*>(
+            QString::fromLatin1(fields::ownNameOf(fields::form1::kCalculateButton)))
+        ->click();
     if (calculationFormShows_ != shownBefore) calcform::tableMenuItem(*calculationForm_)->trigger();
 }
 

@@ -30,6 +30,9 @@ class FieldFeedback;
 // "вычислить" of the design-data form to the calculation form. Neither form knows the other.
 namespace tarvik {
 
+// The recent cases and file dialogs of a program given none.
+struct OwnCaseServices;
+
 // Tarvik's windows: the design-data form from the start, and the calculation
 // form, created at the first successful "вычислить" and kept until the end.
 class TarvikProgram {
@@ -79,7 +82,7 @@ private:
     platform::Services designServices_;
     formkit::Forms forms_;
     std::unique_ptr<feedback::FieldFeedback> feedback_;
-    std::unique_ptr<CaseServices> ownCaseServices_;
+    std::unique_ptr<OwnCaseServices> ownCaseServices_;
     std::unique_ptr<design::Form1> designForm_;
     std::unique_ptr<DesignCases> cases_;
     QList<QAction*> fileShortcuts_;

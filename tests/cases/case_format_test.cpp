@@ -12,12 +12,15 @@ using cases::EntryKind;
 using cases::ReadError;
 using cases::ReadFailure;
 
+// A text box's limit, as the forms' text boxes have it.
+constexpr std::size_t textBox = 32767;
+
 const std::vector<cases::Field> fields = {
-    {"Form1.Text7", EntryKind::Text},
+    {"Form1.Text7", EntryKind::Text, {}, {}, textBox},
     {"Form1.Label22", EntryKind::Text},
-    {"Form1.List1", EntryKind::Row},
+    {"Form1.List1", EntryKind::Row, {}, {"МФ-100", "М-120"}},
     {"Form1.Option1", EntryKind::Option, {"Form1.Option1", "Form1.Option2"}},
-    {"Form2.Text2", EntryKind::Text},
+    {"Form2.Text2", EntryKind::Text, {}, {}, textBox},
 };
 
 cases::Case readOrFail(std::string_view bytes) {
@@ -52,7 +55,11 @@ TEST_P(CaseRoundTrip, SelectedRowComesBackExactly) {
     const std::vector<Entry> entries = {{"Form1.List1", EntryKind::Row, GetParam().text}};
     const std::string bytes = cases::writeCase(entries);
     EXPECT_EQ(bytes, "Tarvik design case 1\nForm1.List1 = row " + GetParam().line + "\n");
-    EXPECT_EQ(readOrFail(bytes).entries, entries);
+    const std::vector<cases::Field> listOfThatRow = {
+        {"Form1.List1", EntryKind::Row, {}, {"М-120", GetParam().text}}};
+    const cases::ReadOutcome outcome = cases::readCase(bytes, listOfThatRow);
+    ASSERT_TRUE(std::holds_alternative<cases::Case>(outcome));
+    EXPECT_EQ(std::get<cases::Case>(outcome).entries, entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,6 +143,50 @@ TEST(CaseReader, TakesHandWrittenLayout) {
                             }));
     EXPECT_TRUE(read.missing.empty());
 }
+
+// ---- what the controls take ----
+
+// `count` times the UTF-8 character.
+std::string repeated(std::string_view character, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += character;
+    return text;
+}
+
+struct Taken {
+    const char* name;
+    std::string line;
+    Entry entry;
+};
+
+class CaseTaken : public testing::TestWithParam<Taken> {};
+
+TEST_P(CaseTaken, AsTheControlTakesIt) {
+    const cases::Case read = readOrFail("Tarvik design case 1\n" + GetParam().line + "\n");
+    EXPECT_EQ(read.entries, std::vector<Entry>{GetParam().entry});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, CaseTaken,
+    testing::Values(
+        Taken{"TextOfTheWholeLimit",
+              "Form1.Text7 = \"" + std::string(textBox, '7') + "\"",
+              {"Form1.Text7", EntryKind::Text, std::string(textBox, '7')}},
+        // 32 766 code units of pairs and one of a Cyrillic letter.
+        Taken{"PairsUpToTheLimit",
+              "Form2.Text2 = \"" + repeated("\xF0\x9F\x98\x80", textBox / 2) + "ж\"",
+              {"Form2.Text2", EntryKind::Text, repeated("\xF0\x9F\x98\x80", textBox / 2) + "ж"}},
+        Taken{"LabelHasNoLimit",
+              "Form1.Label22 = \"" + std::string(40000, 'x') + "\"",
+              {"Form1.Label22", EntryKind::Text, std::string(40000, 'x')}},
+        Taken{"NoRowSelected", "Form1.List1 = row \"\"", {"Form1.List1", EntryKind::Row, ""}},
+        Taken{"SecondRow", "Form1.List1 = row \"М-120\"", {"Form1.List1", EntryKind::Row, "М-120"}},
+        Taken{"ByteOrderMarkAtTheStartOfAText",
+              "Form1.Text7 = \"\\uFEFF31\"",
+              {"Form1.Text7", EntryKind::Text,
+               "\xEF\xBB\xBF"
+               "31"}}),
+    [](const testing::TestParamInfo<Taken>& info) { return std::string(info.param.name); });
 
 // ---- failures: what and on which line ----
 
@@ -242,6 +293,26 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TextForAnOptionGroup",
                 header + "Form1.Option1 = \"Form1.Option2\"\n",
                 {ReadError::WrongKind, 2, "Form1.Option1"}},
+        Refusal{"RowNotInTheList",
+                header + "Form1.List1 = row \"XYZ-999\"\n",
+                {ReadError::NotInList, 2, "Form1.List1", "XYZ-999"}},
+        Refusal{"RowInOtherCase",
+                header + "Form1.List1 = row \"м-120\"\n",
+                {ReadError::NotInList, 2, "Form1.List1", "м-120"}},
+        Refusal{"RowWithATrailingBlank",
+                header + text7 + "Form1.List1 = row \"М-120 \"\n",
+                {ReadError::NotInList, 3, "Form1.List1", "М-120 "}},
+        Refusal{"TextOneOverTheLimit",
+                header + "Form1.Text7 = \"" + std::string(textBox + 1, '7') + "\"\n",
+                {ReadError::TooLong, 2, "Form1.Text7"}},
+        Refusal{"EscapedTextOverTheLimit",
+                header + "Form2.Text2 = \"" + repeated("\\t", textBox + 1) + "\"\n",
+                {ReadError::TooLong, 2, "Form2.Text2"}},
+        // 16 384 characters beyond U+FFFF take 32 768 code units.
+        Refusal{
+            "PairsOverTheLimit",
+            header + "Form2.Text2 = \"" + repeated("\xF0\x9F\x98\x80", textBox / 2 + 1) + "\"\n",
+            {ReadError::TooLong, 2, "Form2.Text2"}},
         Refusal{"FirstFailureWins",
                 header + "Form1.Text99 = \"1\"\nbroken\n",
                 {ReadError::UnknownKey, 2, "Form1.Text99"}},

@@ -79,7 +79,7 @@ public:
     int saves = 0;
 };
 
-TEST(RecentCases, ReadsItsStoreOnceAndWritesEachChange) {
+TEST(RecentCases, ReadsItsStoreAndWritesEachChange) {
     MemoryStore store({"/a", "/a", "/b"});
     cases::RecentCases recent(store);
     EXPECT_EQ(recent.paths(), (Paths{"/a", "/b"}));
@@ -96,6 +96,27 @@ TEST(RecentCases, ReadsItsStoreOnceAndWritesEachChange) {
     recent.remember("/c");
     recent.forget("/missing");
     EXPECT_EQ(store.saves, 2);
+}
+
+// Two programs over one store, as two windows over the user's settings: each
+// change goes into the list as the store holds it at that moment.
+TEST(RecentCases, TwoProgramsKeepEachOthersCases) {
+    MemoryStore store({"/a"});
+    cases::RecentCases first(store);
+    cases::RecentCases second(store);
+    first.remember("/b");
+    second.remember("/c");
+    EXPECT_EQ(store.paths, (Paths{"/c", "/b", "/a"}));
+    first.forget("/a");
+    EXPECT_EQ(store.paths, (Paths{"/c", "/b"}));
+    EXPECT_EQ(first.paths(), store.paths);
+
+    // The other program forgot a case that this one still shows: opening it
+    // again puts it back.
+    second.forget("/b");
+    EXPECT_EQ(first.paths(), (Paths{"/c", "/b"}));
+    first.remember("/b");
+    EXPECT_EQ(store.paths, (Paths{"/b", "/c"}));
 }
 
 }  // namespace

@@ -5,12 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <deque>
 #include <memory>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "calcform/calculation_form.h"
 #include "calcform/report.h"
@@ -75,6 +85,52 @@ const char* const kOptions[] = {
     "Form1.Option9",  "Form1.Option10", "Form1.Option11", "Form1.Option12",
     "Form1.Option13", "Form1.Option14", "Form2.Option1",  "Form2.Option2"};
 const char* const kSwitched[] = {"Form1.Text7", "Form1.Text14", "Form1.List5", "Form1.Text17"};
+const char* const kLists[] = {"Form1.List1", "Form1.List2", "Form1.List3", "Form1.List4",
+                              "Form1.List5"};
+
+#ifdef Q_OS_UNIX
+// A FIFO whose writer comes after a while, as a program writing into it would: a
+// reader that waits for a writer takes this case and does not hang the test for ever.
+class LateWriter {
+public:
+    explicit LateWriter(const QString& fifo) : path_(QFile::encodeName(fifo)) {
+        if (::mkfifo(path_.constData(), 0600) != 0) return;
+        made_ = true;
+        writer_ = std::thread([this] {
+            for (int tries = 0; tries < 100 && !done_; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                // Succeeds only once some reader waits on the other end.
+                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd < 0) continue;
+                const char bytes[] = "Tarvik design case 1\nForm1.V = \"40\"\n";
+                [[maybe_unused]] const auto written = ::write(fd, bytes, sizeof bytes - 1);
+                ::close(fd);
+                return;
+            }
+        });
+    }
+    ~LateWriter() {
+        done_ = true;
+        if (writer_.joinable()) writer_.join();
+    }
+    bool made() const { return made_; }
+
+private:
+    QByteArray path_;
+    bool made_ = false;
+    std::atomic<bool> done_ = false;
+    std::thread writer_;
+};
+#endif
+
+// Where a list stands: its selected and current rows and how far it is scrolled.
+QString listState(const QListWidget& list) {
+    return QStringLiteral("%1 selected, current %2, scrolled %3/%4")
+        .arg(list.selectedItems().size())
+        .arg(list.currentRow())
+        .arg(list.verticalScrollBar()->value())
+        .arg(list.horizontalScrollBar()->value());
+}
 
 }  // namespace
 
@@ -90,8 +146,16 @@ private slots:
     void roundTripGivesBackBothForms();
     void calculationFormOpenedLaterTakesTheCase();
     void unsavedChangesAreAskedAbout();
-    void exitAsksOnlyForACaseWithAFile();
+    void exitAsksAboutUnsavedChanges();
+    void newBringsEveryListBackToItsStart();
+    void onlyARegularFileOpens_data();
+    void onlyARegularFileOpens();
+    void valueTheControlCannotTakeIsRefused_data();
+    void valueTheControlCannotTakeIsRefused();
+    void longestTextOpensWhole();
+    void byteOrderMarkAtTheStartIsKept();
     void failedSaveNamesTheFileAndKeepsTheCase();
+    void saveOntoAFifoIsRefused();
     void readOnlyFolderKeepsTheOlderFile();
     void recentCasesAreRemembered();
 
@@ -118,6 +182,8 @@ private:
     }
     void calculateAll();
     QStringList shown() const;
+    QString writeCase(const QString& name, const QByteArray& bytes);
+    QString onlyMessage();
     QString caption() const { return program->designForm().windowTitle(); }
 
     QTemporaryDir folder;
@@ -295,21 +361,161 @@ void CasesTest::unsavedChangesAreAskedAbout() {
     QCOMPARE(answering.questions.size(), 3);
 }
 
-void CasesTest::exitAsksOnlyForACaseWithAFile() {
-    type("Form1.V", "31");
+QString CasesTest::writeCase(const QString& name, const QByteArray& bytes) {
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+    return file.fileName();
+}
+
+QString CasesTest::onlyMessage() {
+    const auto shownMessages = std::exchange(answering.shown, {});
+    if (shownMessages.size() != 1) return QStringLiteral("%1 messages").arg(shownMessages.size());
+    return shownMessages.front().text;
+}
+
+// A new case loses a day's typing with one press as surely as a case with a file.
+void CasesTest::exitAsksAboutUnsavedChanges() {
     click("Form1.Command1");
     QCOMPARE(recorder->exits, 1);
     QVERIFY(answering.questions.isEmpty());
+
+    type("Form1.V", "31");
+    answering.answers = {platform::Answer::Cancel};
+    click("Form1.Command1");
+    QCOMPARE(answering.questions, QStringList{QStringLiteral("Сохранить изменения?")});
+    QCOMPARE(recorder->exits, 1);
+    QCOMPARE(formkit::controlText(*control("Form1.V")), QStringLiteral("31"));
+    // "Сохранить" of a new case asks for a file; no file chosen, no end.
+    answering.answers = {platform::Answer::Save};
+    click("Form1.Command1");
+    QCOMPARE(recorder->exits, 1);
+    answering.answers = {platform::Answer::DontSave};
+    click("Form1.Command1");
+    QCOMPARE(recorder->exits, 2);
 
     QVERIFY(program->cases().saveTo(folder.filePath(QStringLiteral("a.tvk"))));
     type("Form1.V", "32");
     answering.answers = {platform::Answer::Cancel};
     click("Form1.Command1");
-    QCOMPARE(recorder->exits, 1);
-    answering.answers = {platform::Answer::DontSave};
-    program->designForm().findChild<QAction*>(QStringLiteral("actExit"))->trigger();
     QCOMPARE(recorder->exits, 2);
-    QCOMPARE(answering.questions.size(), 2);
+    files->file = folder.filePath(QStringLiteral("a.tvk"));
+    answering.answers = {platform::Answer::Save};
+    program->designForm().findChild<QAction*>(QStringLiteral("actExit"))->trigger();
+    QCOMPARE(recorder->exits, 3);
+    QCOMPARE(caption(), QStringLiteral("Tarvik — a"));
+    QCOMPARE(answering.questions.size(), 5);
+}
+
+// The lists are used with the mouse and the keyboard, then Ctrl+N: each stands as at
+// the start again, none selected, none current, scrolled to its top.
+void CasesTest::newBringsEveryListBackToItsStart() {
+    QStringList atStart;
+    for (const char* name : kLists) atStart << listState(*control<QListWidget>(name));
+
+    auto* wires = control<QListWidget>("Form1.List1");
+    const QRect row = wires->visualItemRect(wires->item(2));
+    QTest::mouseClick(wires->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(wires->currentRow(), 2);
+    auto* drag = control<QListWidget>("Form1.List3");
+    drag->setFocus();
+    QTest::keyClick(drag, Qt::Key_End);
+    QTest::keyClick(drag, Qt::Key_Up);
+    QTest::keyClick(drag, Qt::Key_Enter);
+    QVERIFY(drag->verticalScrollBar()->value() > 0);
+    answering.shown.clear();  // what the picks may have said
+
+    answering.answers = {platform::Answer::DontSave};
+    press(program->designForm(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(answering.questions.size(), 1);
+    QStringList afterNew;
+    for (const char* name : kLists) afterNew << listState(*control<QListWidget>(name));
+    QCOMPARE(afterNew, atStart);
+    QCOMPARE(caption(), QStringLiteral("Tarvik"));
+}
+
+void CasesTest::onlyARegularFileOpens_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "device";
+    QTest::newRow("folder") << "folder";
+}
+
+// Refused at once, naming the file; nothing waits for a FIFO's writer.
+void CasesTest::onlyARegularFileOpens() {
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs and /dev/null are of Unix");
+#else
+    QFETCH(QString, kind);
+    QString path = folder.filePath(kind + QStringLiteral(".tvk"));
+    QString cause = QStringLiteral("это не обычный файл (канал, устройство или сокет)");
+    std::unique_ptr<LateWriter> writer;
+    if (kind == QLatin1String("fifo")) {
+        writer = std::make_unique<LateWriter>(path);
+        QVERIFY(writer->made());
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/null");
+    } else {
+        QVERIFY(QDir(folder.path()).mkdir(kind + QStringLiteral(".tvk")));
+        cause = QStringLiteral("это папка, а не файл");
+    }
+    files->file = path;
+    press(program->designForm(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(onlyMessage(), QStringLiteral("Расчет не открыт: «%1»: %2").arg(path, cause));
+    QCOMPARE(formkit::controlText(*control("Form1.V")), QStringLiteral("25"));
+    QCOMPARE(caption(), QStringLiteral("Tarvik"));
+#endif
+}
+
+void CasesTest::valueTheControlCannotTakeIsRefused_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a row not in its list")
+        << QByteArray("Form1.List1 = row \"XYZ-999\"")
+        << QStringLiteral("строка 3: в списке Form1.List1 нет строки «XYZ-999»");
+    QTest::newRow("32 768 characters in a text box")
+        << "Form1.V = \"" + QByteArray(32768, '3') + "\""
+        << QStringLiteral("строка 3: текст поля Form1.V длиннее 32767 символов");
+    QTest::newRow("32 768 characters in a combo box")
+        << "Form1.Combo4 = \"" + QByteArray(32768, '2') + "\""
+        << QStringLiteral("строка 3: текст поля Form1.Combo4 длиннее 32767 символов");
+}
+
+// The case is refused naming the line; nothing of it is opened.
+void CasesTest::valueTheControlCannotTakeIsRefused() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, cause);
+    files->file = writeCase(QStringLiteral("чужой.tvk"),
+                            "Tarvik design case 1\nForm1.Text8 = \"0,2\"\n" + line + "\n");
+    press(program->designForm(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(onlyMessage(), QStringLiteral("Расчет не открыт: «%1», %2").arg(files->file, cause));
+    QCOMPARE(formkit::controlText(*control("Form1.Text8")), QStringLiteral("0,16"));
+    QCOMPARE(control<QListWidget>("Form1.List1")->selectedItems().size(), 0);
+    QCOMPARE(caption(), QStringLiteral("Tarvik"));
+}
+
+void CasesTest::longestTextOpensWhole() {
+    // The case's limit is the control's own.
+    QCOMPARE(control<QLineEdit>("Form1.V")->maxLength(), 32767);
+    const QString text(32767, QLatin1Char('3'));
+    files->file = writeCase(QStringLiteral("длинный.tvk"),
+                            "Tarvik design case 1\nForm1.V = \"" + text.toUtf8() + "\"\n");
+    press(program->designForm(), Qt::Key_O, Qt::ControlModifier);
+    answering.shown.clear();  // the missing fields
+    QCOMPARE(formkit::controlText(*control("Form1.V")), text);
+    QCOMPARE(caption(), QStringLiteral("Tarvik — длинный"));
+}
+
+void CasesTest::byteOrderMarkAtTheStartIsKept() {
+    const QString path =
+        writeCase(QStringLiteral("метка.tvk"), "Tarvik design case 1\nForm1.V = \"\\uFEFF31\"\n");
+    program->cases().open(path);
+    answering.shown.clear();  // the missing fields
+    QCOMPARE(formkit::controlText(*control("Form1.V")), QString(QChar(0xFEFF)) + "31");
+    QCOMPARE(caption(), QStringLiteral("Tarvik — метка"));
+    QVERIFY(program->cases().saveTo(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("Form1.V = \"\\uFEFF31\"\n"));
 }
 
 void CasesTest::failedSaveNamesTheFileAndKeepsTheCase() {
@@ -323,6 +529,27 @@ void CasesTest::failedSaveNamesTheFileAndKeepsTheCase() {
     QVERIFY(shownMessages.front().text.contains(QStringLiteral("папка с тем же именем")));
     QCOMPARE(caption(), QStringLiteral("Tarvik*"));
     QVERIFY(QFileInfo(path).isDir());
+}
+
+// The FIFO is no file to replace: it stays, and the case keeps its changes.
+void CasesTest::saveOntoAFifoIsRefused() {
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs are of Unix");
+#else
+    const QString path = folder.filePath(QStringLiteral("канал для записи.tvk"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    type("Form1.V", "31");
+    files->file = path;
+    press(program->designForm(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(onlyMessage(),
+             QStringLiteral("Расчет не сохранен: «%1»: на месте файла находится не обычный файл "
+                            "(канал, устройство или сокет)")
+                 .arg(path));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(caption(), QStringLiteral("Tarvik*"));
+#endif
 }
 
 // Run as an ordinary user (as_ordinary_user.sh): permission bits do not stop root.

@@ -12,6 +12,7 @@ class RecentCasesSettingsTest : public QObject {
 private slots:
     void keepsTheListBetweenRuns();
     void startsEmpty();
+    void keepsWhatAnotherProgramWrote();
     void spellsEachCaseOnce_data();
     void spellsEachCaseOnce();
 };
@@ -37,6 +38,34 @@ void RecentCasesSettingsTest::startsEmpty() {
     QSettings settings(folder.filePath("tarvik.ini"), QSettings::IniFormat);
     platform::SettingsRecentCasesStore store(settings);
     QVERIFY(store.load().empty());
+}
+
+// Another program writes the same settings file while this one runs: its case stays
+// when this one saves a case of its own.
+void RecentCasesSettingsTest::keepsWhatAnotherProgramWrote() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("tarvik.ini");
+    QSettings settings(file, QSettings::IniFormat);
+    platform::SettingsRecentCasesStore store(settings);
+    cases::RecentCases recent(store);
+    recent.remember("/дом/первый.tvk");
+
+    // The other program's settings, written as that process writes its file.
+    const QString other = folder.filePath("other.ini");
+    {
+        QSettings otherSettings(other, QSettings::IniFormat);
+        otherSettings.setValue("recentCases", QStringList{"/дом/второй.tvk", "/дом/первый.tvk"});
+    }
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::copy(other, file));
+
+    recent.remember("/дом/третий.tvk");
+    const std::vector<std::string> expected{"/дом/третий.tvk", "/дом/второй.tvk",
+                                            "/дом/первый.tvk"};
+    QCOMPARE(recent.paths(), expected);
+    QSettings reread(file, QSettings::IniFormat);
+    platform::SettingsRecentCasesStore rereadStore(reread);
+    QCOMPARE(rereadStore.load(), expected);
 }
 
 void RecentCasesSettingsTest::spellsEachCaseOnce_data() {
