@@ -11,19 +11,21 @@
 
 namespace {
 
-// One field of each kind, with the names a case of the forms uses.
+// One field of each kind, with the names a case of the forms uses; text boxes
+// take as much as the forms' do, lists hold rows of theirs.
 const std::vector<cases::Field>& fields() {
+    constexpr std::size_t textBox = 32767;
     static const std::vector<cases::Field> known = {
-        {"Form1.Text7", cases::EntryKind::Text},
+        {"Form1.Text7", cases::EntryKind::Text, {}, {}, textBox},
         {"Form1.Label22", cases::EntryKind::Text},
-        {"Form1.Combo3", cases::EntryKind::Text},
-        {"Form1.List1", cases::EntryKind::Row},
-        {"Form1.List5", cases::EntryKind::Row},
+        {"Form1.Combo3", cases::EntryKind::Text, {}, {}, textBox},
+        {"Form1.List1", cases::EntryKind::Row, {}, {"МФ-100", "М-120"}},
+        {"Form1.List5", cases::EntryKind::Row, {}, {"-30", "-40"}},
         {"Form1.Option1", cases::EntryKind::Option, {"Form1.Option1", "Form1.Option2"}},
         {"Form1.Option3",
          cases::EntryKind::Option,
          {"Form1.Option3", "Form1.Option4", "Form1.Option5", "Form1.Option6"}},
-        {"Form2.Text2", cases::EntryKind::Text},
+        {"Form2.Text2", cases::EntryKind::Text, {}, {}, textBox},
         {"Form2.Option1", cases::EntryKind::Option, {"Form2.Option1", "Form2.Option2"}},
     };
     return known;
