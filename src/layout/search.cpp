@@ -330,13 +330,18 @@ std::optional<NoLayout> obstacle(const Haul& haul, const Grid& grid, Search& sea
     none.reached = haul.pieces.front().start + step * farthest;
     none.allowed = step * grid.reachByPieces[static_cast<std::size_t>(farthest)];
     if (withoutEither->farthest == farthest) {
-        // The next position lies inside a zone: the one reaching farthest names it.
-        std::int64_t zoneEnd = farthest;
-        for (std::size_t z = 0; z < haul.zones.size(); ++z) {
-            const grid::WidenedZone ends = grid::widened(haul, haul.zones[z]);
-            if (ends.first <= farthest && ends.last > farthest + 1 && ends.last > zoneEnd) {
-                zoneEnd = ends.last;
-                none.zone = z;
+        // The next position lies inside a zone; zones overlapping it carry the stretch on, and
+        // the one that carries it farthest is named.
+        std::int64_t covered = farthest + 1;
+        for (bool carried = true; carried;) {
+            carried = false;
+            for (std::size_t z = 0; z < haul.zones.size(); ++z) {
+                const grid::WidenedZone ends = grid::widened(haul, haul.zones[z]);
+                if (ends.first < covered && ends.last > covered) {
+                    covered = ends.last;
+                    none.zone = z;
+                    carried = true;
+                }
             }
         }
         none.obstacle = Obstacle::Zone;

@@ -41,7 +41,8 @@ namespace layout {
 
 // Why no layout exists: what stops the layouts that go farthest from the start.
 enum class Obstacle {
-    Zone,        // `zone` covers the grid from the farthest place on farther than `allowed`
+    Zone,        // zones cover the grid from the farthest place on farther than `allowed`;
+                 // `zone` is the one that carries the stretch farthest
     MinSpan,     // the minimum span keeps every layout from going farther
     Difference,  // the difference rule does
 };
@@ -52,7 +53,7 @@ struct NoLayout {
     std::optional<std::size_t> zone;   // Obstacle::Zone: index into Haul::zones
     std::optional<std::size_t> fixed;  // the next fixed support (index into Haul::fixed),
                                        // when the rule keeps it, within reach, from being reached
-    Currency allowed;                  // the longest span allowed from `reached`
+    Currency allowed;  // the longest span the pieces allow from `reached` (up to the end at most)
     friend bool operator==(const NoLayout&, const NoLayout&) = default;
 };
 

@@ -131,14 +131,51 @@ INSTANTIATE_TEST_SUITE_P(
                   "10",
                   "25",
                   "30"},
-        SmallHaul{"NoLayoutDifference",
-                  "0 70 прямая\n70 140 300\n140 300 прямая",
-                  {70, 20, 70},
-                  "",
-                  "70 опора",
-                  "10",
-                  "25"}),
+        SmallHaul{"NoLayoutDifference", "0 250 прямая", {70}, "", "70 опора", "10", "0", "20"}),
     [](const testing::TestParamInfo<SmallHaul>& info) { return std::string(info.param.name); });
+
+struct Stopped {
+    SmallHaul haul;
+    layout::NoLayout none;
+};
+
+class NoLayouts : public testing::TestWithParam<Stopped> {};
+
+TEST_P(NoLayouts, NameTheFarthestPlaceAndWhatStopsThere) {
+    const layout::Places found =
+        layout::searchPlaces(haulOf(GetParam().haul), spansOf(GetParam().haul.allowed));
+    ASSERT_TRUE(std::holds_alternative<layout::NoLayout>(found));
+    const layout::NoLayout& none = std::get<layout::NoLayout>(found);
+    const layout::NoLayout& expected = GetParam().none;
+    EXPECT_EQ(numeric::CurrencyToText(none.reached), numeric::CurrencyToText(expected.reached));
+    EXPECT_EQ(none.obstacle, expected.obstacle);
+    EXPECT_EQ(none.zone, expected.zone);
+    EXPECT_EQ(none.fixed, expected.fixed);
+    EXPECT_EQ(numeric::CurrencyToText(none.allowed), numeric::CurrencyToText(expected.allowed));
+}
+
+using layout::Obstacle;
+const Currency k70 = Currency::fromWhole(70);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoLayouts,
+    testing::Values(
+        // The zone's second line widens the first: together 95 m.
+        Stopped{{"OverlappingZones", "0 300 прямая", {70}, "100 140 мост\n130 195 переезд"},
+                {Currency::fromWhole(100), Obstacle::Zone, 1, std::nullopt, k70}},
+        Stopped{
+            {"ZoneInCurve", "0 100 прямая\n100 300 500", {70, 40}, "150 195 мост"},
+            {Currency::fromWhole(150), Obstacle::Zone, 0, std::nullopt, Currency::fromWhole(40)}},
+        Stopped{
+            {"FixedTooClose", "0 300 прямая", {70}, "", "100 опора\n120 опора", "10", "25", "30"},
+            {Currency::fromWhole(100), Obstacle::MinSpan, std::nullopt, 1, k70}},
+        Stopped{{"MinimumSpanAtTheEnd", "0 90 прямая", {70}, "", "", "10", "100", "50"},
+                {Currency::fromWhole(70), Obstacle::MinSpan, std::nullopt, std::nullopt,
+                 Currency::fromWhole(20)}},
+        Stopped{{"Difference", "0 250 прямая", {70}, "", "70 опора", "10", "0", "20"},
+                {Currency::fromWhole(210), Obstacle::Difference, std::nullopt, std::nullopt,
+                 Currency::fromWhole(40)}}),
+    [](const testing::TestParamInfo<Stopped>& info) { return std::string(info.param.haul.name); });
 
 // A random haul of 8 to 40 steps: one to four pieces with ends on whole
 // metres, up to two zones and two fixed supports, random rules.
