@@ -3,7 +3,7 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs them.
 #   bash scripts/fuzz.sh TARGET [SECONDS]   fuzz TARGET (conversions, evaluator,
-#                                           script, case_reader) from its corpus, until
+#                                           script, case_reader, haul_reader) from its corpus, until
 #                                           stopped or for SECONDS
 #   bash scripts/fuzz.sh --check            replay every corpus, then a fixed
 #                                           number of runs with a fixed seed
@@ -12,9 +12,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(conversions evaluator script case_reader)
+targets=(conversions evaluator script case_reader haul_reader)
 # The runs of --check: about a minute in all under the sanitizers.
-declare -A runs=([conversions]=500000 [evaluator]=300000 [script]=100000 [case_reader]=200000)
+declare -A runs=([conversions]=500000 [evaluator]=300000 [script]=100000 [case_reader]=200000 [haul_reader]=100000)
 build=build-fuzz
 
 usage() {
