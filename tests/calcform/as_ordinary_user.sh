@@ -4,6 +4,8 @@
 # permission bits do not stop root; otherwise as it is. The user nobody runs a
 # copy of the program in a folder of its own, so that it does not matter
 # where the build lies (a clone under /root, of mode 700, is out of its reach).
+# The reference reports the program reads go with it, named to the program by
+# TARVIK_REPORTS_DIR.
 #
 # Usage: as_ordinary_user.sh PROGRAM ARGUMENT...
 set -euo pipefail
@@ -16,6 +18,7 @@ home=$(mktemp -d -p /tmp)
 trap 'rm -rf "$home"' EXIT
 chmod 755 "$home"
 cp "$program" "$home/"
+cp -r "$(dirname "$0")/reports" "$home/reports"
 # The sanitizers' suppression file may lie out of its reach as well.
 if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
   cp "${BASH_REMATCH[1]}" "$home/lsan.supp"
@@ -24,4 +27,5 @@ fi
 chown -R 65534:65534 "$home"
 cd "$home"
 setpriv --reuid=65534 --regid=65534 --clear-groups \
-  env HOME="$home" XDG_RUNTIME_DIR="$home" TMPDIR="$home" "$home/${program##*/}" "$@"
+  env HOME="$home" XDG_RUNTIME_DIR="$home" TMPDIR="$home" TARVIK_REPORTS_DIR="$home/reports" \
+  "$home/${program##*/}" "$@"

@@ -4,7 +4,9 @@
 // The reference reports in tests/calcform/reports/, written by
 // reports/make_references.py straight from the record table with an encoder of
 // its own, and the fields each was written from. The tests that read them are
-// built with TARVIK_REPORTS_DIR naming that folder.
+// built with TARVIK_REPORTS_DIR naming that folder; the variable of the same
+// name in the environment names a copy of it instead (a test run as another
+// user, who cannot reach the sources).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +22,9 @@ namespace reference_reports {
 // The bytes of the file `name` of the folder; a file that cannot be read ends
 // the test program, naming it.
 inline std::string bytes(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(TARVIK_REPORTS_DIR) / name;
+    const char* copy = std::getenv("TARVIK_REPORTS_DIR");
+    const std::filesystem::path path =
+        std::filesystem::path(copy && *copy ? copy : TARVIK_REPORTS_DIR) / name;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         std::fprintf(stderr, "cannot read %s\n", path.string().c_str());
