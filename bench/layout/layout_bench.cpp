@@ -32,11 +32,17 @@ double peakResidentMegabytes() {
 #endif
 }
 
-// Arguments: the haul's length in km, the step in tenths of a metre.
-void BM_Layout(benchmark::State& state) {
-    const fields::MapReader forms = typical_design::forms();
+struct Variant {
+    const char* wires = "1";
+    const char* difference = "25";
+};
+
+void layOut(benchmark::State& state, const Variant& variant) {
+    fields::MapReader forms = typical_design::forms();
+    forms.texts["Form1.Combo3"] = variant.wires;
     layout::HaulTexts texts = synthetic_haul::haul(state.range(0) * 1000);
     texts.step = numeric::CurrencyToText(numeric::Currency::fromRaw(state.range(1) * 1000));
+    texts.maxDifference = variant.difference;
     const layout::Haul haul = std::get<layout::Haul>(layout::readHaul(texts));
     const auto spans = std::get<std::vector<layout::PieceSpan>>(layout::allowedSpans(forms, haul));
     std::size_t supports = 0;
@@ -48,6 +54,9 @@ void BM_Layout(benchmark::State& state) {
     state.counters["supports"] = static_cast<double>(supports);
     state.counters["peak_MB"] = peakResidentMegabytes();
 }
+
+// Arguments: the haul's length in km, the step in tenths of a metre.
+void BM_Layout(benchmark::State& state) { layOut(state, {}); }
 BENCHMARK(BM_Layout)
     ->ArgNames({"km", "step_dm"})
     ->Args({5, 10})
@@ -56,6 +65,28 @@ BENCHMARK(BM_Layout)
     ->Args({100, 10})
     ->Args({100, 20})
     ->Args({100, 50})
+    ->Unit(benchmark::kMillisecond);
+
+// Two contact wires: spans up to 75 m.
+void BM_LayoutTwoWires(benchmark::State& state) { layOut(state, {.wires = "2"}); }
+BENCHMARK(BM_LayoutTwoWires)
+    ->ArgNames({"km", "step_dm"})
+    ->Args({100, 10})
+    ->Unit(benchmark::kMillisecond);
+
+// Any difference between neighbouring spans allowed: the widest windows.
+void BM_LayoutAnyDifference(benchmark::State& state) { layOut(state, {.difference = "100"}); }
+BENCHMARK(BM_LayoutAnyDifference)
+    ->ArgNames({"km", "step_dm"})
+    ->Args({100, 10})
+    ->Unit(benchmark::kMillisecond);
+
+// Half a metre, below the steps the budget is set for: the cost of a finer grid.
+void BM_LayoutFineStep(benchmark::State& state) { layOut(state, {}); }
+BENCHMARK(BM_LayoutFineStep)
+    ->ArgNames({"km", "step_dm"})
+    ->Args({25, 5})
+    ->Args({100, 5})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
