@@ -60,24 +60,32 @@ struct Field {
     std::vector<std::string> options = {};
     std::vector<std::string> rows = {};
     std::size_t maxLength = unlimitedLength;
+    // A value that cases of version 1 never held: a case without it keeps its
+    // initial value and does not name it as missing.
+    bool sinceVersion2 = false;
 };
 
-// The first line of every case of this version.
+// The first line of a case is the stem and its version; that of every case of
+// version 1, which holds no value of version 2, is caseHeader.
+inline constexpr std::string_view caseHeaderStem = "Tarvik design case ";
 inline constexpr std::string_view caseHeader = "Tarvik design case 1";
+// The newest version this reader takes.
+inline constexpr int newestCaseVersion = 2;
 
 // A case file larger than this is refused without being read whole.
 inline constexpr std::size_t maxCaseSize = std::size_t{1} << 20;
 
-// The bytes of a case file holding the entries in their order. Keys and the
-// options named must be qualified control names and texts valid UTF-8;
-// otherwise throws std::invalid_argument (a fault of the caller, not of data).
-std::string writeCase(const std::vector<Entry>& entries);
+// The bytes of a case file of that version holding the entries in their
+// order. Keys and the options named must be qualified control names and texts
+// valid UTF-8, the version from 1 to newestCaseVersion; otherwise throws
+// std::invalid_argument (a fault of the caller, not of data).
+std::string writeCase(const std::vector<Entry>& entries, int version = 1);
 
 enum class ReadError {
     TooLarge,        // over maxCaseSize bytes (line 0)
     CannotRead,      // the stream failed (line 0)
     NotACase,        // the first line is not a case's header
-    NewerVersion,    // "Tarvik design case N" with N above 1
+    NewerVersion,    // "Tarvik design case N" with N above newestCaseVersion
     NotUtf8,         // the line is not valid UTF-8
     UnreadableLine,  // the line follows no rule of the format
     UnknownKey,      // the key names no field of a case
@@ -100,7 +108,8 @@ struct ReadFailure {
 };
 
 // A case as read: its entries in the order of the file, and the keys of the
-// fields it does not hold, in the order of the fields.
+// fields it does not hold, in the order of the fields (those since version 2
+// left out).
 struct Case {
     std::vector<Entry> entries;
     std::vector<std::string> missing;

@@ -13,7 +13,6 @@ namespace cases {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view headerStem = "Tarvik design case ";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -37,13 +36,14 @@ std::string_view takeKey(std::string_view& rest) {
 
 // header = "Tarvik design case " version; a version is digits without a leading zero.
 std::optional<ReadError> headerError(std::string_view line) {
-    if (line == caseHeader) return std::nullopt;
-    if (!takeWord(line, headerStem)) return ReadError::NotACase;
+    if (!takeWord(line, caseHeaderStem)) return ReadError::NotACase;
     const bool isVersion =
         !line.empty() && line[0] != '0' &&
         std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
-    // Version 1 is the header itself; any other number is of a later program.
-    return isVersion ? ReadError::NewerVersion : ReadError::NotACase;
+    if (!isVersion) return ReadError::NotACase;
+    // Any number beyond the versions this reader knows is of a later program.
+    const bool known = line.size() <= 2 && std::stoi(std::string(line)) <= newestCaseVersion;
+    return known ? std::nullopt : std::optional(ReadError::NewerVersion);
 }
 
 // entry = key blank* "=" blank* (text | "row" blank+ text | "option" blank+ key) blank*
@@ -137,7 +137,7 @@ public:
 
     Case finish() && {
         for (std::size_t i = 0; i < fields_.size(); ++i) {
-            if (!seen_[i]) case_.missing.push_back(fields_[i].key);
+            if (!seen_[i] && !fields_[i].sinceVersion2) case_.missing.push_back(fields_[i].key);
         }
         return std::move(case_);
     }

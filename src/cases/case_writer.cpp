@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <stdexcept>
+#include <string>
 
 #include "cases/case_format.h"
 #include "cases/case_key.h"
@@ -29,8 +30,11 @@ std::string_view checkedKey(std::string_view key) {
 
 }  // namespace
 
-std::string writeCase(const std::vector<Entry>& entries) {
-    std::string out(caseHeader);
+std::string writeCase(const std::vector<Entry>& entries, int version) {
+    if (version < 1 || version > newestCaseVersion)
+        throw std::invalid_argument("no such version of a case");
+    std::string out(caseHeaderStem);
+    out += std::to_string(version);
     out.push_back('\n');
     for (const Entry& entry : entries) {
         out.append(checkedKey(entry.key));

@@ -7,6 +7,7 @@
 #include "fields/case_controls.h"
 #include "fields/failure_text.h"
 #include "fields/field_table.h"
+#include "layout/inputs.h"
 
 namespace cases {
 
@@ -18,6 +19,9 @@ namespace places = fields::places;
 
 // What a text box and the edit field of a combo box take; a longer text would be cut.
 constexpr std::size_t kTextBoxLength = 32767;
+
+// The layout window's inputs are of the form that the first of them names.
+constexpr std::string_view kLayoutForm = fields::formName(layout::kInputFields.front().control);
 
 std::vector<Field> fieldsOfForm(std::string_view form) {
     const auto ofForm = [form](fields::ControlName control) {
@@ -111,7 +115,32 @@ std::pair<std::string, std::string_view> shownName(const std::string& key,
 std::vector<Field> tarvikCaseFields() {
     std::vector<Field> result = fieldsOfForm("Form1");
     std::ranges::move(fieldsOfForm("Form2"), std::back_inserter(result));
+    for (const layout::InputField& input : layout::kInputFields) {
+        Field field{std::string(input.control), EntryKind::Text};
+        // The rules are text boxes; the lists take any length.
+        if (input.input > layout::Input::Fixed) field.maxLength = kTextBoxLength;
+        field.sinceVersion2 = true;
+        result.push_back(std::move(field));
+    }
     return result;
+}
+
+std::vector<Entry> initialLayoutEntries() {
+    std::vector<Entry> entries;
+    for (const layout::InputField& input : layout::kInputFields)
+        entries.push_back(
+            {std::string(input.control), EntryKind::Text, std::string(input.initial)});
+    return entries;
+}
+
+std::string caseFile(const std::vector<Entry>& entries) {
+    const std::vector<Entry> layoutEntries = entriesOfForm(entries, kLayoutForm);
+    if (layoutEntries != initialLayoutEntries()) return writeCase(entries, 2);
+    std::vector<Entry> earlier;
+    std::ranges::copy_if(entries, std::back_inserter(earlier), [](const Entry& entry) {
+        return fields::formName(entry.key) != kLayoutForm;
+    });
+    return writeCase(earlier);
 }
 
 std::vector<Entry> caseEntries(const fields::Reader& forms) {

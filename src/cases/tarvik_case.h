@@ -16,8 +16,17 @@ namespace cases {
 // lists and option groups, then the calculation form's inputs and its
 // station/haul choice. The texts of text boxes and combo boxes take what such
 // a control takes; the lists' rows are the caller's to give (the lists hold
-// them).
+// them). Then the layout window's inputs (since version 2).
 std::vector<Field> tarvikCaseFields();
+
+// The layout window's inputs with their initial texts, in the order of the case.
+std::vector<Entry> initialLayoutEntries();
+
+// The bytes of the case file of the entries (in the order of tarvikCaseFields()):
+// while the layout's inputs hold their initial texts, a case of version 1
+// without them, byte for byte what a Tarvik without the layout writes;
+// otherwise a case of version 2 with them.
+std::string caseFile(const std::vector<Entry>& entries);
 
 // The entries of the forms as they stand, in the order of tarvikCaseFields():
 // each text as it is, each list's selected row (empty when none), each option

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -23,6 +24,7 @@
 #include "fields/map_reader.h"
 #include "formkit/access.h"
 #include "formkit/controls.h"
+#include "layout/inputs.h"
 #include "platform/case_files.h"
 #include "platform/messages.h"
 #include "platform/recent_cases_settings.h"
@@ -38,6 +40,8 @@ namespace {
 const QString kCalculationForm = QStringLiteral("Form2");
 constexpr std::string_view kDesignFormName = "Form1";
 constexpr std::string_view kCalculationFormName = "Form2";
+constexpr std::string_view kLayoutForm = fields::formName(layout::kInputFields.front().control);
+const QString kLayoutWindow = QString::fromLatin1(kLayoutForm);
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
@@ -47,12 +51,13 @@ QString absolute(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-// Reads the design-data form from the forms and the calculation form, while
-// it does not exist, from a stand-in.
+// Reads the design-data form from the forms, and the calculation form and the
+// layout window, while they do not exist, from stand-ins.
 class CaseView : public fields::Reader {
 public:
-    CaseView(const formkit::Forms& forms, const fields::Reader* calculationStandIn)
-        : forms_(forms), standIn_(calculationStandIn) {}
+    CaseView(const formkit::Forms& forms, const fields::Reader* calculationStandIn,
+             const fields::Reader* layoutStandIn = nullptr)
+        : forms_(forms), calculationStandIn_(calculationStandIn), layoutStandIn_(layoutStandIn) {}
     std::string text(std::string_view control) const override {
         return reader(control).text(control);
     }
@@ -62,11 +67,14 @@ public:
 
 private:
     const fields::Reader& reader(std::string_view control) const {
-        const bool standIn = standIn_ && fields::formName(control) == kCalculationFormName;
-        return standIn ? *standIn_ : forms_;
+        const std::string_view form = fields::formName(control);
+        if (calculationStandIn_ && form == kCalculationFormName) return *calculationStandIn_;
+        if (layoutStandIn_ && form == kLayoutForm) return *layoutStandIn_;
+        return forms_;
     }
     const formkit::Forms& forms_;
-    const fields::Reader* standIn_;
+    const fields::Reader* calculationStandIn_;
+    const fields::Reader* layoutStandIn_;
 };
 
 // The entries over `base` with those of `given` in their places.
@@ -213,7 +221,7 @@ bool DesignCases::saveAs() {
 
 bool DesignCases::saveTo(const QString& path) {
     const std::vector<cases::Entry> held = entries();
-    if (const std::optional<QString> failure = calcform::saveFile(path, cases::writeCase(held))) {
+    if (const std::optional<QString> failure = calcform::saveFile(path, cases::caseFile(held))) {
         tell("Расчет не сохранен: «" + utf8(path) + "»: " + utf8(*failure));
         return false;
     }
@@ -229,6 +237,15 @@ bool DesignCases::mayEnd() { return savedOrDropped(); }
 void DesignCases::calculationFormCreated(QWidget& calculationForm) {
     if (!pendingCalculation_.empty()) restoreCalculationForm();
     watchChanges(calculationForm);
+    showCaption();
+}
+
+void DesignCases::layoutWindowMayHaveOpened() {
+    QWidget* window = forms_.form(kLayoutWindow);
+    if (window == nullptr || window == layoutWindow_) return;
+    layoutWindow_ = window;
+    restoreLayoutWindow();
+    watchChanges(*window);
     showCaption();
 }
 
@@ -288,7 +305,15 @@ void DesignCases::restore(const std::vector<cases::Entry>& given) {
     forms_.apply(design::optionDisplays(forms_));
     pendingCalculation_ = cases::entriesOfForm(given, kCalculationFormName);
     if (forms_.form(kCalculationForm) != nullptr) restoreCalculationForm();
+    pendingLayout_ = cases::entriesOfForm(given, kLayoutForm);
+    if (layoutWindow_ != nullptr) restoreLayoutWindow();
     if (restored_) restored_();
+}
+
+void DesignCases::restoreLayoutWindow() {
+    applyQuietly(forms_,
+                 cases::restoringWrites(overlaid(cases::initialLayoutEntries(), pendingLayout_)));
+    pendingLayout_.clear();
 }
 
 void DesignCases::restoreCalculationForm() {
@@ -296,7 +321,8 @@ void DesignCases::restoreCalculationForm() {
     putLoadedCalculationForm(loaded, forms_);
     putEntries(loaded, pendingCalculation_);
     pendingCalculation_.clear();
-    const CaseView view(forms_, &loaded);
+    const fields::MapReader layoutUnread;  // the layout's entries are not taken here
+    const CaseView view(forms_, &loaded, &layoutUnread);
     applyQuietly(forms_, cases::restoringWrites(
                              cases::entriesOfForm(cases::caseEntries(view), kCalculationFormName)));
     forms_.apply(clearedResults());
@@ -304,11 +330,18 @@ void DesignCases::restoreCalculationForm() {
 }
 
 std::vector<cases::Entry> DesignCases::entries() const {
-    if (forms_.form(kCalculationForm) != nullptr) return cases::caseEntries(forms_);
-    fields::MapReader standIn;
-    putLoadedCalculationForm(standIn, forms_);
-    putEntries(standIn, pendingCalculation_);
-    return cases::caseEntries(CaseView(forms_, &standIn));
+    fields::MapReader calculationStandIn;
+    const bool calculationFormExists = forms_.form(kCalculationForm) != nullptr;
+    if (!calculationFormExists) {
+        putLoadedCalculationForm(calculationStandIn, forms_);
+        putEntries(calculationStandIn, pendingCalculation_);
+    }
+    fields::MapReader layoutStandIn;
+    if (layoutWindow_ == nullptr)
+        putEntries(layoutStandIn, overlaid(cases::initialLayoutEntries(), pendingLayout_));
+    return cases::caseEntries(CaseView(forms_,
+                                       calculationFormExists ? nullptr : &calculationStandIn,
+                                       layoutWindow_ ? nullptr : &layoutStandIn));
 }
 
 // Every control of the case tells its changes: a text typed or set, an
@@ -324,6 +357,8 @@ void DesignCases::watchChanges(QWidget& form) {
             if (control == nullptr || control->window() != &form) continue;
             if (auto* edit = qobject_cast<QLineEdit*>(control))
                 QObject::connect(edit, &QLineEdit::textChanged, &form, changed);
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+                QObject::connect(plain, &QPlainTextEdit::textChanged, &form, changed);
             if (auto* combo = qobject_cast<QComboBox*>(control))
                 QObject::connect(combo, &QComboBox::currentTextChanged, &form, changed);
             if (auto* combo = qobject_cast<formkit::ComboBox*>(control))

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,8 +11,6 @@
 
 #include "cases/case_format.h"
 #include "cases/recent_cases.h"
-
-class QWidget;
 
 namespace formkit {
 class Forms;
@@ -62,6 +62,9 @@ public:
     // The calculation form has been created and loaded: it takes the case's
     // inputs and tells its changes from now on.
     void calculationFormCreated(QWidget& calculationForm);
+    // The layout window may have been created since the last call: when it
+    // has, it takes the case's layout inputs and tells its changes from now on.
+    void layoutWindowMayHaveOpened();
     // Called after values were restored without their change events (opening a
     // case, "Новый", the calculation form taking a case's inputs).
     void onRestored(std::function<void()> restored) { restored_ = std::move(restored); }
@@ -71,6 +74,7 @@ private:
     void read(const QString& path);
     void restore(const std::vector<cases::Entry>& given);
     void restoreCalculationForm();
+    void restoreLayoutWindow();
     std::vector<cases::Entry> entries() const;
     std::vector<cases::Entry> calculationEntries() const;
     void watchChanges(QWidget& form);
@@ -89,6 +93,9 @@ private:
     std::vector<cases::Entry> saved_;
     // The calculation form's entries of the case while that form does not exist.
     std::vector<cases::Entry> pendingCalculation_;
+    // The layout window once created, and its entries of the case until then.
+    QPointer<QWidget> layoutWindow_;
+    std::vector<cases::Entry> pendingLayout_;
     std::function<void()> restored_;
 };
 

@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"VersionLeadingZero", "Tarvik design case 01\n", {ReadError::NotACase, 1, ""}},
         Refusal{"VersionNotANumber", "Tarvik design case 2a\n", {ReadError::NotACase, 1, ""}},
         Refusal{"BinaryHeader", "\xFF\xFE\x00T", {ReadError::NotACase, 1, ""}},
-        Refusal{"Version2", "Tarvik design case 2\n" + text7, {ReadError::NewerVersion, 1, ""}},
+        Refusal{"Version3", "Tarvik design case 3\n" + text7, {ReadError::NewerVersion, 1, ""}},
         Refusal{"HugeVersion",
                 "Tarvik design case 123456789012345678901234567890\n",
                 {ReadError::NewerVersion, 1, ""}},

@@ -87,12 +87,16 @@ TEST(ExampleCase, HoldsEveryFieldOfTheForms) {
 namespace {
 
 // The fields that the program takes from the table of fields are the same
-// as those the example was written for, whatever their order.
+// as those the example was written for, whatever their order, and the layout
+// window's inputs, which a case of version 1 does not hold.
 TEST(ExampleCase, HoldsTheFieldsOfTheTable) {
     std::vector<std::string> fromTable;
     for (const cases::Field& field : cases::tarvikCaseFields()) fromTable.push_back(field.key);
     std::vector<std::string> expected;
     for (const cases::Field& field : formFields()) expected.push_back(field.key);
+    for (const char* input :
+         {"Track", "Zones", "Fixed", "Step", "MaxDifference", "MinSpan", "MaxSection"})
+        expected.push_back(std::string("Layout.") + input);
     std::ranges::sort(fromTable);
     std::ranges::sort(expected);
     EXPECT_EQ(fromTable, expected);

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Files that are no case Tarvik can open, and one case without most of its fields.
 file(WRITE ${DIR}/notes.tvk "Shopping list\nmilk\n")
-file(WRITE ${DIR}/newer.tvk "Tarvik design case 2\nForm1.V = \"31\"\n")
+file(WRITE ${DIR}/newer.tvk "Tarvik design case 3\nForm1.V = \"31\"\n")
 file(WRITE ${DIR}/unreadable.tvk "Tarvik design case 1\nForm1.V = \"31\"\nForm1.Text7 = 850\n")
 file(WRITE ${DIR}/unknown.tvk "Tarvik design case 1\nForm1.V = \"31\"\nForm1.Text99 = \"1\"\n")
 string(ASCII 255 notUtf8)
