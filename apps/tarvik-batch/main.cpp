@@ -4,6 +4,7 @@
 #include "batch/batch.h"
 #include "batch/lookup.h"
 #include "batch/script_line.h"
+#include "layout/window/layout_window.h"
 #include "pdfreport/report_document.h"
 #include "spantable/window/table_export.h"
 #include "spantable/window/table_window.h"
@@ -23,10 +24,25 @@ public:
     // The PDF as the menu writes it: with the case's name and a current span table.
     pdfreport::ReportDocument reportDocument() override { return program_.reportDocument(); }
 
-    // The span table window's export, as if the file dialog had answered PATH; a
-    // relative PATH is taken in the report's folder.
-    void exportTo(const QString& file) override {
+    // `print Layout.Stale`: whether the layout is older than its data.
+    std::optional<QString> pseudoValue(const QString& name) const override {
+        if (name != QLatin1String(kLayoutStale)) return std::nullopt;
+        const auto* window = qobject_cast<const layout::LayoutWindow*>(
+            program_.forms().form(QStringLiteral("Layout")));
+        if (!window) return std::nullopt;
+        return window->isStale() ? QStringLiteral("1") : QStringLiteral("0");
+    }
+
+    // A window's export, as if its file dialog had answered PATH: "Layout PATH"
+    // the layout's, "Table PATH" and a PATH alone the span table's. A relative
+    // PATH is taken in the report's folder.
+    void exportTo(const QString& argument) override {
+        const bool ofLayout = argument.startsWith(QLatin1String("Layout "));
+        const QString file = ofLayout || argument.startsWith(QLatin1String("Table "))
+                                 ? argument.section(u' ', 1)
+                                 : argument;
         const QString path = batch::inReportFolder(file, services_);
+        if (ofLayout) return exportLayout(file, path);
         auto* table = qobject_cast<spantable::TableWindow*>(
             batch::usableControl(program_.forms(), QStringLiteral("Table.Export")).window());
         if (!table) throw batch::Refusal(QStringLiteral("Table.Export is unknown"));
@@ -47,6 +63,18 @@ public:
     }
 
 private:
+    static constexpr const char* kLayoutStale = "Layout.Stale";
+
+    // The layout is exported as CSV only until its plan is drawn.
+    void exportLayout(const QString& file, const QString& path) {
+        auto* window = qobject_cast<layout::LayoutWindow*>(
+            batch::usableControl(program_.forms(), QStringLiteral("Layout.Export")).window());
+        if (!window) throw batch::Refusal(QStringLiteral("Layout.Export is unknown"));
+        if (spantable::exportFormatOf(path) != spantable::ExportFormat::Csv)
+            throw batch::Refusal(file + QStringLiteral(" is not a .csv file"));
+        window->exportTo(path);
+    }
+
     platform::Services& services_;
     tarvik::TarvikProgram program_;
 };

@@ -6,10 +6,12 @@
 
 #include "batch/actions.h"
 #include "batch/batch.h"
+#include "batch/list_escapes.h"
 #include "batch/lookup.h"
 #include "batch/printed_text.h"
 #include "formkit/access.h"
 #include "formkit/field_marks.h"
+#include "formkit/multi_line.h"
 
 namespace batch {
 
@@ -58,8 +60,10 @@ std::optional<QString> windowCaption(const formkit::Forms& forms, const QString&
 QString valueOf(Host& host, const QString& name) {
     if (const std::optional<QString> pseudo = host.pseudoValue(name)) return *pseudo;
     const formkit::Forms& forms = host.forms();
-    if (const QWidget* control = forms.control(name.toStdString()))
-        return formkit::controlText(*control);
+    if (const QWidget* control = forms.control(name.toStdString())) {
+        const QString text = formkit::controlText(*control);
+        return formkit::isMultiLine(*control) ? escapedList(text) : text;
+    }
     if (const std::optional<QString> caption = windowCaption(forms, name)) return *caption;
     for (const Property& property : properties) {
         const QLatin1String suffix(property.suffix);

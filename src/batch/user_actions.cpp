@@ -8,10 +8,12 @@
 
 #include "batch/actions.h"
 #include "batch/batch.h"
+#include "batch/list_escapes.h"
 #include "batch/lookup.h"
 #include "formkit/access.h"
 #include "formkit/controls.h"
 #include "formkit/dialog_buttons.h"
+#include "formkit/multi_line.h"
 
 namespace batch {
 
@@ -32,7 +34,7 @@ void type(QWidget& control, const QString& name, const QString& text) {
         edit->setText(text);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&control)) {
         if (plain->isReadOnly()) refuse(name, "is read-only");
-        plain->setPlainText(text);
+        plain->setPlainText(formkit::isMultiLine(*plain) ? unescapedList(text) : text);
         plain->moveCursor(QTextCursor::End);
     } else if (auto* combo = qobject_cast<QComboBox*>(&control); combo && combo->isEditable()) {
         combo->setEditText(text);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kMenuName = "mnuCalculation";
 constexpr const char* kTableItemName = "mnuTable";
+constexpr const char* kLayoutItemName = "mnuLayout";
 
 }  // namespace
 
@@ -20,6 +21,8 @@ QMenu& addCalculationMenu(QWidget& form) {
     menu->setObjectName(QLatin1String(kMenuName));
     QAction* table = menu->addAction(QStringLiteral("Таблица пролетов…"));
     table->setObjectName(QLatin1String(kTableItemName));
+    QAction* layout = menu->addAction(QStringLiteral("Раскладка опор…"));
+    layout->setObjectName(QLatin1String(kLayoutItemName));
     return *menu;
 }
 
@@ -29,6 +32,10 @@ QMenu* calculationMenu(const QWidget& form) {
 
 QAction* tableMenuItem(const QWidget& form) {
     return form.findChild<QAction*>(QLatin1String(kTableItemName));
+}
+
+QAction* layoutMenuItem(const QWidget& form) {
+    return form.findChild<QAction*>(QLatin1String(kLayoutItemName));
 }
 
 }  // namespace calcform

@@ -14,6 +14,16 @@ bool ReadSnapshot::stillHolds(const fields::Reader& forms) const {
            });
 }
 
+std::vector<std::string> ReadSnapshot::controls() const {
+    std::vector<std::string> names;
+    const auto add = [&names](const std::string& name) {
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    };
+    for (const auto& read : texts_) add(read.first);
+    for (const auto& read : selections_) add(read.first);
+    return names;
+}
+
 std::string RecordingReader::text(std::string_view control) const {
     std::string text = forms_.text(control);
     snapshot_.texts_.emplace_back(std::string(control), text);

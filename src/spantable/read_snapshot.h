@@ -14,6 +14,8 @@ namespace spantable {
 class ReadSnapshot {
 public:
     bool stillHolds(const fields::Reader& forms) const;
+    // The controls read, each once, in the order of their first read.
+    std::vector<std::string> controls() const;
 
 private:
     friend class RecordingReader;

@@ -3,6 +3,8 @@
 
 #include <QMenu>
 
+#include "calcform/calculation_menu.h"
+#include "layout/window/open_layout.h"
 #include "spantable/window/open_table.h"
 #include "tarvik/table_in_report.h"
 
@@ -13,6 +15,8 @@ AddSpanTableToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
                                           platform::Services& services,
                                           pdfreport::DocumentSource document) {
     spantable::openTableOn(tableItem, calculationForm, forms, services);
+    if (QAction* layoutItem = calcform::layoutMenuItem(calculationForm))
+        layout::openLayoutOn(*layoutItem, calculationForm, forms, services);
     pdfreport::addReportActions(reportMenu, calculationForm, services, std::move(document));
     return &addCurrentSpanTable;
 }

@@ -24,7 +24,8 @@ using AddSpanTableToReport = void (*)(pdfreport::ReportDocument& document,
 
 // What the calculation form offers beyond its own controls, with the libraries
 // that only it needs (Qt Charts, Qt SVG, Qt Print Support): `tableItem` opens the
-// span table window, `reportMenu` gets the PDF and print actions over the
+// span table window, the form's item "Раскладка опор…" the layout window,
+// `reportMenu` gets the PDF and print actions over the
 // program's `document`. Called once, when the calculation form is first
 // created; gives back how a report gets the span table, nullptr when the
 // extras are missing. The batch tool and the tests link it directly

@@ -50,10 +50,12 @@ TarvikProgram::TarvikProgram(platform::Services& services, CaseServices* caseSer
     QMenuBar& bar = formkit::attachMenuBar(*designForm_);
     fileShortcuts_ = addFileMenu(bar, *cases_, [this] { exitProgram(); });
     // The same menu "Расчет" as the calculation form's; on this form its span table
-    // first does what "вычислить" does.
+    // and its layout first do what "вычислить" does.
     calcform::addCalculationMenu(*designForm_);
     QObject::connect(calcform::tableMenuItem(*designForm_), &QAction::triggered, designForm_.get(),
                      [this] { openSpanTable(); });
+    QObject::connect(calcform::layoutMenuItem(*designForm_), &QAction::triggered, designForm_.get(),
+                     [this] { openLayout(); });
 }
 
 TarvikProgram::~TarvikProgram() = default;
@@ -71,6 +73,9 @@ void TarvikProgram::showCalculationForm() {
                                      return reportDocument();
                                  });
         feedback_->watch(*calculationForm_);
+        // After the extras' own handler, which creates the layout window at its first trigger.
+        QObject::connect(calcform::layoutMenuItem(*calculationForm_), &QAction::triggered,
+                         calculationForm_.get(), [this] { cases_->layoutWindowMayHaveOpened(); });
         QObject::connect(calculationForm_.get(), &calcform::CalculationForm::calculated,
                          feedback_.get(), &feedback::FieldFeedback::computed);
         calculationForm_->setReportConfirmation([this] { return confirmReport(); });
@@ -82,13 +87,17 @@ void TarvikProgram::showCalculationForm() {
     ++calculationFormShows_;
 }
 
-void TarvikProgram::openSpanTable() {
+void TarvikProgram::openSpanTable() { openAfterCalculating(&calcform::tableMenuItem); }
+
+void TarvikProgram::openLayout() { openAfterCalculating(&calcform::layoutMenuItem); }
+
+void TarvikProgram::openAfterCalculating(QAction* (*itemOf)(const QWidget& form)) {
     const int shownBefore = calculationFormShows_;
     designForm_
         ->findChild<QPushButton*>(
             QString::fromLatin1(fields::ownNameOf(fields::form1::kCalculateButton)))
         ->click();
-    if (calculationFormShows_ != shownBefore) calcform::tableMenuItem(*calculationForm_)->trigger();
+    if (calculationFormShows_ != shownBefore) itemOf(*calculationForm_)->trigger();
 }
 
 pdfreport::ReportDocument TarvikProgram::reportDocument() {

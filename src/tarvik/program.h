@@ -52,12 +52,15 @@ public:
     // data, the same message, the same calculation form) and, once the
     // calculation form shows, opens the span table as its "Таблица пролетов…" does.
     void openSpanTable();
+    // The same for the layout window and its "Раскладка опор…".
+    void openLayout();
 
     // The report as a document for the forms as they stand, with the span table
     // and its chart when the table was computed from the data as they stand.
     pdfreport::ReportDocument reportDocument();
 
     formkit::Forms& forms() noexcept { return forms_; }
+    const formkit::Forms& forms() const noexcept { return forms_; }
     design::Form1& designForm() noexcept { return *designForm_; }
     // nullptr until the first successful "вычислить".
     calcform::CalculationForm* calculationForm() noexcept { return calculationForm_.get(); }
@@ -72,6 +75,8 @@ private:
     // Creates the calculation form on first use, beside the design-data form,
     // and shows it without blocking the design-data form.
     void showCalculationForm();
+    // "вычислить", then the calculation form's menu item when the form shows.
+    void openAfterCalculating(QAction* (*itemOf)(const QWidget& form));
     static QMenu& addReportMenu(QWidget& calculationForm);
     // "выход" of the design-data form and "Выход" of its menu: the question
     // about unsaved changes first.

@@ -109,12 +109,15 @@ TEST(ExampleCase, HoldsTheFieldsOfTheTable) {
 }
 
 // Each text box and combo box takes what its control takes, no more; the
-// summary captions are labels, without a limit.
+// summary captions are labels and the layout's lists boxes of many lines,
+// without a limit.
 TEST(ExampleCase, TextBoxesTakeWhatTheirControlsTake) {
+    const std::vector<std::string> lists = {"Layout.Track", "Layout.Zones", "Layout.Fixed"};
     for (const cases::Field& field : cases::tarvikCaseFields()) {
         if (field.kind != EntryKind::Text) continue;
-        const bool label = field.key.starts_with("Form1.Label");
-        EXPECT_EQ(field.maxLength, label ? cases::unlimitedLength : 32767) << field.key;
+        const bool unlimited =
+            field.key.starts_with("Form1.Label") || std::ranges::count(lists, field.key) > 0;
+        EXPECT_EQ(field.maxLength, unlimited ? cases::unlimitedLength : 32767) << field.key;
     }
 }
 
@@ -215,10 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "данные); станция или перегон (окно расчета, проверка по габариту: данные)"}),
     [](const testing::TestParamInfo<Missing>& info) { return std::string(info.param.name); });
 
-// Every value a case may miss has a name for the user: none is named by its control.
+// Every value a case may miss has a name for the user: none is named by its
+// control. Those since version 2 are never named missing.
 TEST(MissingValues, NoneIsNamedByItsControl) {
     const fields::MapReader forms;
     for (const cases::Field& field : cases::tarvikCaseFields()) {
+        if (field.sinceVersion2) continue;
         const std::string text = cases::missingFieldsText({field.key}, "a.tvk", forms);
         EXPECT_EQ(text.find(field.key), std::string::npos) << text;
         EXPECT_EQ(text.find("()"), std::string::npos) << text;

@@ -14,6 +14,7 @@ namespace spantable {
 namespace {
 
 constexpr int kCssPixelsPerInch = 96;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 struct Extension {
     const char* suffix;
@@ -57,9 +58,16 @@ std::optional<ExportFormat> exportFormatOf(const QString& path) {
 }
 
 QByteArray csvOf(const Table& table) {
-    QByteArray csv("\xEF\xBB\xBF");
+    QByteArray csv(kByteOrderMark);
     appendRow(csv, table.columns, [](const Column& column) { return column.caption; });
     for (const std::vector<std::string>& row : table.rows)
+        appendRow(csv, row, [](const std::string& cell) { return cell; });
+    return csv;
+}
+
+QByteArray csvOf(const std::vector<std::vector<std::string>>& rows) {
+    QByteArray csv(kByteOrderMark);
+    for (const std::vector<std::string>& row : rows)
         appendRow(csv, row, [](const std::string& cell) { return cell; });
     return csv;
 }

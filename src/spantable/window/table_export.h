@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "spantable/table.h"
 
@@ -22,6 +24,8 @@ std::optional<ExportFormat> exportFormatOf(const QString& path);
 // CRLF after each row: what a Russian spreadsheet opens as it is. Numbers keep
 // their decimal comma.
 QByteArray csvOf(const Table& table);
+// The rows in the same way, the first of them the header.
+QByteArray csvOf(const std::vector<std::vector<std::string>>& rows);
 
 // The widget drawn as a PNG image or an SVG drawing of its own size.
 QByteArray pngOf(QWidget& chart);

@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layout/window/layout_window.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <atomic>
+#include <new>
+#include <thread>
+
+#include "calcform/report_file.h"
+#include "fields/field_table.h"
+#include "formkit/access.h"
+#include "formkit/dialog_buttons.h"
+#include "formkit/layout.h"
+#include "formkit/multi_line.h"
+#include "layout/cells.h"
+#include "layout/inputs.h"
+#include "layout/piece_spans.h"
+#include "layout/window/layout_wording.h"
+#include "platform/messages.h"
+#include "spantable/window/table_export.h"
+
+namespace layout {
+
+namespace {
+
+// A search that ends sooner shows no progress: it would only flicker.
+constexpr int kProgressDelayMs = 500;
+constexpr int kProgressTickMs = 100;
+constexpr int kProgressSteps = 1000;
+
+QString chooseWithDialog(QWidget& parent) {
+    return QFileDialog::getSaveFileName(&parent, QStringLiteral("Экспорт раскладки опор"),
+                                        QStringLiteral("раскладка.csv"),
+                                        QStringLiteral("Таблица CSV (*.csv)"));
+}
+
+QLabel* caption(const std::string& text, QWidget* parent) {
+    auto* label = new QLabel(QString::fromStdString(text), parent);
+    label->setFont(formkit::fontWith(formkit::Weight::Plain));
+    return label;
+}
+
+QPushButton* button(const char* name, const char* text, QWidget* parent) {
+    auto* pushButton = new QPushButton(QString::fromUtf8(text), parent);
+    pushButton->setObjectName(QLatin1String(name));
+    pushButton->setFont(formkit::fontWith(formkit::Weight::Bold));
+    return pushButton;
+}
+
+QWidget* inputField(const InputField& field, QWidget* parent) {
+    QWidget* control = nullptr;
+    if (field.input <= Input::Fixed) {
+        auto* list = new QPlainTextEdit(parent);
+        list->setTabChangesFocus(true);  // a pasted tab still separates words
+        list->setLineWrapMode(QPlainTextEdit::NoWrap);
+        formkit::markMultiLine(*list);
+        control = list;
+    } else {
+        auto* edit = new QLineEdit(QString::fromUtf8(field.initial), parent);
+        edit->setMaximumWidth(80);
+        control = edit;
+    }
+    control->setObjectName(QString::fromUtf8(fields::ownName(field.control)));
+    return control;
+}
+
+HaulTexts haulTexts(const std::vector<std::string>& inputs) {
+    const auto at = [&inputs](Input input) { return inputs[static_cast<std::size_t>(input)]; };
+    return HaulTexts{at(Input::Track),     at(Input::Zones),         at(Input::Fixed),
+                     at(Input::Step),      at(Input::MaxDifference), at(Input::MinSpan),
+                     at(Input::MaxSection)};
+}
+
+}  // namespace
+
+LayoutWindow::LayoutWindow(formkit::Forms& forms, platform::Messages& messages, QWidget* parent,
+                           FileChooser chooser)
+    : QWidget(parent, Qt::Window),
+      forms_(forms),
+      messages_(messages),
+      chooser_(chooser ? std::move(chooser) : FileChooser(chooseWithDialog)) {
+    setObjectName(QString::fromUtf8(fields::formName(kInputFields.front().control)));
+    setWindowTitle(QStringLiteral("Раскладка опор"));
+    setFont(formkit::classicFont());
+    createControls();
+    forms_.add(*this);
+}
+
+LayoutWindow::~LayoutWindow() = default;
+
+void LayoutWindow::createControls() {
+    for (const InputField& field : kInputFields) inputs_.push_back(inputField(field, this));
+    const auto input = [this](Input which) { return inputs_[static_cast<std::size_t>(which)]; };
+
+    auto* lists = new QGridLayout;
+    for (const Input list : {Input::Track, Input::Zones, Input::Fixed}) {
+        const int column = static_cast<int>(list);
+        lists->addWidget(caption(inputCaption(list), this), 0, column);
+        lists->addWidget(input(list), 1, column);
+        lists->setColumnStretch(column, list == Input::Track ? 3 : 2);
+    }
+
+    auto* rules = new QHBoxLayout;
+    for (const Input rule :
+         {Input::Step, Input::MaxDifference, Input::MinSpan, Input::MaxSection}) {
+        rules->addWidget(caption(inputCaption(rule), this));
+        rules->addWidget(input(rule));
+        rules->addSpacing(8);
+    }
+    rules->addStretch(1);
+    calculate_ = button("Calculate", "разложить", this);
+    QPushButton* exportButton = button("Export", "экспорт…", this);
+    formkit::markOpensDialog(*exportButton);
+    rules->addWidget(calculate_);
+    rules->addWidget(exportButton);
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("Progress"));
+    progress_->setRange(0, kProgressSteps);
+    progress_->setTextVisible(false);
+    cancel_ = button("Cancel", "отмена", this);
+    auto* searching = new QHBoxLayout;
+    searching->addWidget(progress_, 1);
+    searching->addWidget(cancel_);
+    progress_->hide();
+    cancel_->hide();
+
+    staleNote_ = caption(staleNote(), this);
+    staleNote_->setObjectName(QStringLiteral("StaleNote"));
+    staleNote_->hide();
+
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName(QStringLiteral("Supports"));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->verticalHeader()->setVisible(false);
+    grid_->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setColumnCount(static_cast<int>(kSupportColumns.size()));
+    QStringList headers;
+    for (const std::string_view column : kSupportColumns) headers << QString::fromUtf8(column);
+    grid_->setHorizontalHeaderLabels(headers);
+
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->setObjectName(QStringLiteral("Splitter"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(grid_);
+
+    summary_ = caption({}, this);
+    summary_->setObjectName(QStringLiteral("Summary"));
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addLayout(rules);
+    layout->addLayout(searching);
+    layout->addWidget(staleNote_);
+    layout->addWidget(splitter_, 1);
+    layout->addWidget(summary_);
+
+    connect(calculate_, &QPushButton::clicked, this, &LayoutWindow::calculate);
+    connect(exportButton, &QPushButton::clicked, this, &LayoutWindow::exportChosen);
+    for (QWidget* field : inputs_) {
+        if (auto* list = qobject_cast<QPlainTextEdit*>(field))
+            connect(list, &QPlainTextEdit::textChanged, this, &LayoutWindow::showStaleness);
+        else
+            connect(static_cast<QLineEdit*>(field), &QLineEdit::textChanged, this,
+                    &LayoutWindow::showStaleness);
+    }
+    resize(980, 700);
+}
+
+std::vector<std::string> LayoutWindow::inputTexts() const {
+    std::vector<std::string> texts;
+    for (const QWidget* field : inputs_)
+        texts.push_back(formkit::controlText(*field).toStdString());
+    return texts;
+}
+
+void LayoutWindow::calculate() {
+    if (searching_) return;
+    const std::vector<std::string> inputs = inputTexts();
+    std::variant<Haul, InputFailure> read = readHaul(haulTexts(inputs));
+    if (const auto* failure = std::get_if<InputFailure>(&read)) return tell(failureText(*failure));
+    const Haul& haul = std::get<Haul>(read);
+    const spantable::RecordingReader design(forms_);
+    PieceSpans spans = allowedSpans(design, haul);
+    if (const auto* failure = std::get_if<InputFailure>(&spans)) return tell(failureText(*failure));
+    if (const auto* failure = std::get_if<WiresFailure>(&spans)) return tell(failureText(*failure));
+    SearchOutcome outcome =
+        searchOffTheWindowsThread(haul, std::get<std::vector<PieceSpan>>(spans));
+    if (const auto* none = std::get_if<NoLayout>(&outcome)) return tell(failureText(*none, haul));
+    if (const auto* tooLarge = std::get_if<TooLarge>(&outcome))
+        return tell(failureText(*tooLarge, haul));
+    if (std::holds_alternative<Cancelled>(outcome)) return;
+    layout_ = std::move(std::get<Layout>(outcome));
+    computedFrom_ = Computed{design.snapshot(), inputs};
+    showLayout();
+    watchSources();
+    showStaleness();
+    emit laidOut();
+}
+
+// The search runs on a thread of its own while this one goes on serving the
+// windows; the button returns only with its outcome, so that whoever pressed
+// it (a script among them) sees the layout at once.
+SearchOutcome LayoutWindow::searchOffTheWindowsThread(const Haul& haul,
+                                                      const std::vector<PieceSpan>& spans) {
+    std::atomic<bool> cancelled{false};
+    std::atomic<int> done{0};
+    std::optional<SearchOutcome> outcome;
+    QEventLoop waiting;
+    std::thread search([&] {
+        const SearchControl control{
+            [&done](double share) { done = static_cast<int>(share * kProgressSteps); }, &cancelled};
+        try {
+            outcome = layOut(haul, spans, control);
+        } catch (const std::bad_alloc&) {
+            outcome = TooLarge{};
+        }
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+
+    searching_ = true;
+    calculate_->setEnabled(false);
+    progress_->setValue(0);
+    QTimer appear;
+    appear.setSingleShot(true);
+    connect(&appear, &QTimer::timeout, this, [this] {
+        progress_->show();
+        cancel_->show();
+    });
+    appear.start(kProgressDelayMs);
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [this, &done] { progress_->setValue(done); });
+    tick.start(kProgressTickMs);
+    const QMetaObject::Connection cancelling =
+        connect(cancel_, &QPushButton::clicked, this, [&cancelled] { cancelled = true; });
+    waiting.exec();
+    // The program may be ending, which leaves every loop at once.
+    cancelled = true;
+    search.join();
+    disconnect(cancelling);
+    progress_->hide();
+    cancel_->hide();
+    calculate_->setEnabled(true);
+    searching_ = false;
+    return outcome.value_or(Cancelled{});
+}
+
+void LayoutWindow::showLayout() {
+    grid_->clearContents();
+    grid_->setRowCount(static_cast<int>(layout_->supports.size()));
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        const std::vector<std::string> cells = supportCells(*layout_, static_cast<std::size_t>(r));
+        for (int c = 0; c < grid_->columnCount(); ++c) {
+            auto* item =
+                new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
+            item->setTextAlignment(c + 1 == grid_->columnCount() ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                 : Qt::AlignCenter);
+            grid_->setItem(r, c, item);
+        }
+    }
+    grid_->resizeColumnsToContents();
+    summary_->setText(QString::fromStdString(summaryText(layout_->summary)));
+}
+
+bool LayoutWindow::isStale() const {
+    return computedFrom_ &&
+           (!computedFrom_->design.stillHolds(forms_) || computedFrom_->inputs != inputTexts());
+}
+
+// The grey look of a stale result, as the calculation form's fields take it.
+void LayoutWindow::showStaleness() {
+    const bool stale = isStale();
+    staleNote_->setVisible(stale);
+    QFont font = grid_->font();
+    font.setItalic(stale);
+    grid_->setFont(font);
+    QPalette palette = grid_->palette();
+    palette.setColor(QPalette::Text, stale ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
+    grid_->setPalette(palette);
+    summary_->setEnabled(!stale);
+}
+
+// Each control of the design the layout read tells its changes; a case opened
+// or made new restores values without their events, which the next activation
+// of the window catches.
+void LayoutWindow::watchSources() {
+    for (const QMetaObject::Connection& watch : sourceWatches_) disconnect(watch);
+    sourceWatches_.clear();
+    const auto changed = [this] { showStaleness(); };
+    for (const std::string& name : computedFrom_->design.controls()) {
+        QWidget* control = forms_.control(name);
+        if (control == nullptr) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            sourceWatches_.push_back(connect(edit, &QLineEdit::textChanged, this, changed));
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            sourceWatches_.push_back(connect(combo, &QComboBox::currentTextChanged, this, changed));
+        else if (auto* list = qobject_cast<QListWidget*>(control))
+            sourceWatches_.push_back(
+                connect(list, &QListWidget::itemSelectionChanged, this, changed));
+        else if (auto* option = qobject_cast<QAbstractButton*>(control))
+            sourceWatches_.push_back(connect(option, &QAbstractButton::toggled, this, changed));
+    }
+}
+
+bool LayoutWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) showStaleness();
+    return QWidget::event(event);
+}
+
+void LayoutWindow::exportChosen() {
+    const QString path = chooser_(*this);
+    if (!path.isEmpty()) exportTo(path);
+}
+
+bool LayoutWindow::exportTo(const QString& path) {
+    if (!layout_) {
+        tell(nothingToExport());
+        return false;
+    }
+    if (spantable::exportFormatOf(path) != spantable::ExportFormat::Csv) {
+        tell(
+            QStringLiteral("Файл %1 не записан: выберите расширение .csv").arg(path).toStdString());
+        return false;
+    }
+    if (isStale() &&
+        messages_.ask(QStringLiteral("сообщение"), QString::fromStdString(staleExportQuestion()),
+                      platform::Choice::YesNo) != platform::Answer::Yes)
+        return false;
+    std::vector<std::vector<std::string>> rows{{kSupportColumns.begin(), kSupportColumns.end()}};
+    for (std::size_t s = 0; s < layout_->supports.size(); ++s)
+        rows.push_back(supportCells(*layout_, s));
+    rows.push_back({summaryText(layout_->summary)});
+    const QByteArray bytes = spantable::csvOf(rows);
+    if (const std::optional<QString> failure = calcform::saveFile(path, bytes.toStdString())) {
+        tell(QStringLiteral("Файл %1 не записан: %2").arg(path, *failure).toStdString());
+        return false;
+    }
+    return true;
+}
+
+void LayoutWindow::tell(const std::string& text) {
+    messages_.show(QStringLiteral("сообщение"), QString::fromStdString(text),
+                   platform::MessageIcon::Information);
+}
+
+}  // namespace layout
