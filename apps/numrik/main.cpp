@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     formkit::useClassicLook();
     platform::DesktopMessages messages;
-    platform::DesktopShell shell;
+    platform::DesktopShell shell(messages);
     platform::Services services{messages, shell, [] { QCoreApplication::exit(0); },
                                 platform::executableFolder()};
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QFile>
 #include <QSettings>
 
 #include "cli/command_line.h"
@@ -37,7 +36,7 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     formkit::useClassicLook();
     platform::DesktopMessages messages;
-    platform::DesktopShell shell;
+    platform::DesktopShell shell(messages);
     // "выход": the event loop ends and no further event of either form runs.
     const QString folder = platform::executableFolder();
     platform::Services services{messages, shell, [] { QCoreApplication::exit(0); }, folder,
@@ -50,7 +49,8 @@ int main(int argc, char** argv) {
     fonts.handOver();  // the forms measure their texts from here on
     tarvik::TarvikProgram program(services, &caseServices);
     program.show();
+    // The one operand is the last argument, in Unicode as the file system names it.
     if (!commandLine.operands().empty())
-        program.cases().open(QFile::decodeName(commandLine.operands().front().c_str()));
+        program.cases().open(platform::commandLineArguments(argc, argv).constLast());
     return QApplication::exec();
 }

@@ -8,6 +8,10 @@
 #include <ostream>
 #include <sstream>
 
+#ifdef _WIN32
+#include "platform/win32.h"
+#endif
+
 namespace cli {
 
 namespace {
@@ -81,6 +85,9 @@ std::optional<int> CommandLine::answerOnStandardStreams() const {
     std::ostringstream out;
     std::ostringstream err;
     const std::optional<int> status = answer(out, err);
+#ifdef _WIN32
+    platform::win32::useParentConsole();
+#endif
     const auto write = [](const std::string& text, std::FILE* stream) {
         std::fwrite(text.data(), 1, text.size(), stream);
         std::fflush(stream);

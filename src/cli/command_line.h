@@ -40,8 +40,9 @@ public:
     // nothing means it runs.
     std::optional<int> answer(std::ostream& out, std::ostream& err) const;
     // The same on the process's standard output and error, written through C's
-    // stdio: a window program that includes no <iostream> never sets up the C++
-    // standard streams and their locale, which would cost every start 0,3 MiB.
+    // stdio (on Windows into the console the program was started from): a window program that
+    // includes no <iostream> never sets up the C++ standard streams and their locale, which would
+    // cost every start 0,3 MiB.
     std::optional<int> answerOnStandardStreams() const;
 
     // The value of an option given, or "" for one without a value.

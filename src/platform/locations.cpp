@@ -11,6 +11,10 @@ std::optional<QString> findSystemCalculator() { return native::systemCalculator(
 
 QString executableFolder() { return native::executableFolder(); }
 
+QStringList commandLineArguments(int argc, char** argv) {
+    return native::commandLineArguments(argc, argv);
+}
+
 QString inFolder(const QString& folder, const QString& fileName) {
     return QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
 }

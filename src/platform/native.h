@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -10,14 +11,13 @@ class QWidget;
 // has one source file with all of them, picked by CMake.
 namespace platform::native {
 
-// Whether the shell should start the file as a program rather than open it
-// with the desktop's default application.
-bool isProgram(const QString& path);
+// Opens the document with the desktop's default application for its kind, in
+// a maximised window if asked and the system can: whether the system took it.
+bool openDocument(const QString& path, bool maximized);
 
-// Opens or starts the file with the system's own shell in a maximised window.
-// False where the system has no such call; the caller then falls back to the
-// portable launch, which cannot ask for a window state.
-bool openMaximized(const QString& path);
+// Starts the program detached, or opens the file as a document where it is no
+// program: whether the system took it.
+bool startProgram(const QString& path);
 
 std::optional<QString> systemCalculator();
 
@@ -27,6 +27,10 @@ void removeSystemMenuClose(QWidget& window);
 
 // The folder of the running executable, without a trailing separator.
 QString executableFolder();
+
+// The program's command line with each argument in full Unicode, its own name
+// first: Windows hands `argv` over in the 8-bit code page.
+QStringList commandLineArguments(int argc, char** argv);
 
 // Whether the folder belongs to the user running the program. Where the
 // system's folders have owners of their own (Windows) only writing tells.

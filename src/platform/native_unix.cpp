@@ -3,9 +3,12 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 #include <array>
 #include <csignal>
 
@@ -40,12 +43,16 @@ mode_t creationMask() {
 
 }  // namespace
 
-bool isProgram(const QString& path) {
-    const QFileInfo file(path);
-    return file.isExecutable() && !file.isDir();
+// The desktop's launches cannot ask for a window state.
+bool openDocument(const QString& path, bool) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool openMaximized(const QString&) { return false; }
+bool startProgram(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isExecutable() && !file.isDir()) return QProcess::startDetached(path, {});
+    return openDocument(path, false);
+}
 
 std::optional<QString> systemCalculator() {
     for (const char* name : calculators) {
@@ -59,6 +66,12 @@ std::optional<QString> systemCalculator() {
 void removeSystemMenuClose(QWidget&) {}
 
 QString executableFolder() { return QCoreApplication::applicationDirPath(); }
+
+QStringList commandLineArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QFile::decodeName(argv[i]));
+    return arguments;
+}
 
 bool isOwnedByUser(const QString& folder) { return QFileInfo(folder).ownerId() == ::geteuid(); }
 

@@ -17,14 +17,15 @@ QString fromWide(std::wstring_view text) {
 
 }  // namespace
 
-bool isProgram(const QString& path) { return win32::isProgram(path.toStdWString()); }
-
-bool openMaximized(const QString& path) {
-    win32::shellOpen(QDir::toNativeSeparators(path).toStdWString(), SW_SHOWMAXIMIZED);
-    return true;
+// The shell's "open" starts a program and opens a document alike.
+bool openDocument(const QString& path, bool maximized) {
+    return win32::shellOpen(QDir::toNativeSeparators(path).toStdWString(),
+                            maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
-std::optional<QString> systemCalculator() { return fromWide(win32::kSystemCalculator); }
+bool startProgram(const QString& path) { return openDocument(path, false); }
+
+std::optional<QString> systemCalculator() { return fromWide(win32::systemCalculator()); }
 
 void removeSystemMenuClose(QWidget& window) {
     win32::removeCloseCommand(reinterpret_cast<HWND>(window.winId()));
@@ -32,6 +33,13 @@ void removeSystemMenuClose(QWidget& window) {
 
 QString executableFolder() {
     return QDir::fromNativeSeparators(fromWide(win32::executableFolder()));
+}
+
+QStringList commandLineArguments(int, char**) {
+    QStringList arguments;
+    for (const std::wstring& argument : win32::commandLineArguments())
+        arguments.append(fromWide(argument));
+    return arguments;
 }
 
 bool isOwnedByUser(const QString&) { return true; }

@@ -5,12 +5,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The Windows side of the platform layer in plain Win32, without Qt, so that
 // the core's Windows build and its tests under Wine compile and run it too.
 namespace platform::win32 {
 
-// The system calculator, at the place where Windows keeps it.
+// The system calculator, at the place where Windows kept it.
 inline constexpr std::wstring_view kSystemCalculator = L"C:\\Windows\\Calc.exe";
 
 // What a program's file name ends with ("Numrik.exe").
@@ -22,12 +23,22 @@ void removeCloseCommand(HWND window);
 
 // Hands a file to the shell's "open" action: started if it is a program,
 // otherwise opened with the application associated with it. No owner window,
-// no parameters, no working folder; the result is not examined.
-void shellOpen(const std::wstring& path, int showCommand = SW_SHOWNORMAL);
+// no parameters, no working folder. False when the shell refuses: no such
+// file, no program for its type.
+bool shellOpen(const std::wstring& path, int showCommand = SW_SHOWNORMAL);
 
-// Whether the shell starts the file as a program (its name ends with ".exe",
-// in any case).
-bool isProgram(std::wstring_view path);
+// The system calculator: `specified` where that file exists, otherwise
+// calc.exe in the system folder, where current Windows keeps it.
+std::wstring systemCalculator(std::wstring_view specified = kSystemCalculator);
+
+// The arguments of a command line as Windows programs split them, in Unicode:
+// the program's own name first.
+std::vector<std::wstring> commandLineArguments(const wchar_t* commandLine = GetCommandLineW());
+
+// A window program has no console of its own: standard output and error that
+// lead nowhere are led to the console of the program that started it, if any,
+// so that its answer to --help or --version shows there.
+void useParentConsole();
 
 // The folder of the running executable, without a trailing separator.
 std::wstring executableFolder();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // The Win32 side of the platform layer, under Wine or on Windows. The window
 // test needs a display (scripts/test-windows.sh runs Wine under xvfb-run).
@@ -43,23 +44,62 @@ TEST_F(TopLevelWindow, StaysWithoutCloseItemWhenRemovedTwice) {
     EXPECT_FALSE(hasCloseItem(window_));
 }
 
-struct ProgramCase {
-    const wchar_t* path;
-    bool program;
-};
-
-class ShellFile : public testing::TestWithParam<ProgramCase> {};
-
-TEST_P(ShellFile, IsAProgramByItsSuffix) {
-    EXPECT_EQ(isProgram(GetParam().path), GetParam().program);
+// Names compared as Windows compares file names: without regard to case.
+bool sameFileName(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShellFile,
-                         testing::Values(ProgramCase{L"C:\\Windows\\Calc.exe", true},
-                                         ProgramCase{L"C:\\T\\NUMRIK.EXE", true},
-                                         ProgramCase{L"C:\\T\\Tarvik.html", false},
-                                         ProgramCase{L"C:\\T\\tarvik.doc", false},
-                                         ProgramCase{L"exe", false}, ProgramCase{L"", false}));
+// Where Windows keeps its calculator today, from the Windows folder's name.
+std::wstring calcInSystem32() {
+    std::wstring root(MAX_PATH, L'\0');
+    root.resize(GetEnvironmentVariableW(L"SystemRoot", root.data(), MAX_PATH));
+    return root + L"\\System32\\calc.exe";
+}
+
+TEST(ShellOpen, TellsThatTheShellRefusedAMissingFile) {
+    EXPECT_FALSE(shellOpen(executableFolder() + L"\\Calc-that-is-not-there.exe"));
+    EXPECT_FALSE(shellOpen(executableFolder() + L"\\Справка-которой-нет.html"));
+}
+
+TEST(SystemCalculator, IsTheSpecifiedFileWhereItExists) {
+    const std::wstring program = executableFolder() + L"\\platform_win32_test.exe";
+    EXPECT_EQ(systemCalculator(program), program);
+}
+
+TEST(SystemCalculator, IsCalcOfTheSystemFolderWhereTheSpecifiedFileIsMissing) {
+    const std::wstring calculator = systemCalculator(L"C:\\Nowhere\\Calc.exe");
+    EXPECT_TRUE(sameFileName(calculator, calcInSystem32())) << testing::PrintToString(calculator);
+}
+
+struct SplitCase {
+    const char* name;
+    const wchar_t* commandLine;
+    std::vector<std::wstring> arguments;
+};
+
+class CommandLine : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(CommandLine, SplitsAsWindowsProgramsDo) {
+    EXPECT_EQ(commandLineArguments(GetParam().commandLine), GetParam().arguments);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, CommandLine, testing::Values(
+    SplitCase{"CyrillicFileInQuotes", L"Tarvik.exe \"C:\\Проекты\\перегон №1.tvk\"",
+              {L"Tarvik.exe", L"C:\\Проекты\\перегон №1.tvk"}},
+    SplitCase{"OutsideTheCodePage", L"Tarvik.exe Ω中.tvk", {L"Tarvik.exe", L"Ω中.tvk"}},
+    SplitCase{"BackslashesBeforeAQuote", L"Tarvik.exe \"C:\\Случаи\\\\\"", {L"Tarvik.exe", L"C:\\Случаи\\"}},
+    SplitCase{"NoArgument", L"\"C:\\Program Files\\Tarvik\\Tarvik.exe\"",
+              {L"C:\\Program Files\\Tarvik\\Tarvik.exe"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(CommandLine, OfThisProgramStartsWithItsName) {
+    const std::vector<std::wstring> arguments = commandLineArguments();
+    ASSERT_FALSE(arguments.empty());
+    EXPECT_NE(arguments.front().find(L"platform_win32_test"), std::wstring::npos);
+}
 
 TEST(ExecutableFolder, HoldsTheRunningProgram) {
     const std::wstring folder = executableFolder();
