@@ -20,7 +20,19 @@ execute_process(
   RESULT_VARIABLE status)
 
 file(READ ${CASE}.out expectedOut)
-string(REPLACE "@DIR@" "${DIR}" expectedOut "${expectedOut}")
+set(dir "${DIR}")
+if(CMAKE_HOST_WIN32)
+  # The programs print paths with the system's separator, and Numrik by its
+  # Windows name.
+  string(REPLACE "@DIR@/numrik\n" "@DIR@/Numrik.exe\n" expectedOut "${expectedOut}")
+  string(REGEX MATCHALL "@DIR@[^ :,\n]*" paths "${expectedOut}")
+  foreach(path IN LISTS paths)
+    string(REPLACE "/" "\\" native "${path}")
+    string(REPLACE "${path}" "${native}" expectedOut "${expectedOut}")
+  endforeach()
+  file(TO_NATIVE_PATH "${DIR}" dir)
+endif()
+string(REPLACE "@DIR@" "${dir}" expectedOut "${expectedOut}")
 set(expectedErr "")
 set(expectedStatus 0)
 if(EXISTS ${CASE}.err)

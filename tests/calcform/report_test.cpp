@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "calcform/windows1251.h"
 #include "fields/map_reader.h"
@@ -80,6 +81,14 @@ TEST_F(FreshReport, EndsWithAnEmptyRecommendation) {
     const std::string ending = "\r\n\xC8\xF2\xEE\xE3:\r\n\r\n";  // the record before, "Итог:"
     ASSERT_GE(report.size(), ending.size());
     EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+}
+
+// The report's Cyrillic records come from the sources' UTF-8 literals: a
+// compiler that read them in another code page (MSVC without /utf-8) fails here
+// and in the reference reports above.
+TEST(Windows1251, TakesTheSourcesLiteralsAsUtf8) {
+    EXPECT_EQ(std::string_view("Итог:"), "\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3:");
+    EXPECT_EQ(calcform::toWindows1251("Итог:"), "\xC8\xF2\xEE\xE3:");
 }
 
 TEST(Windows1251, HoldsEveryCharacterOfTheCodePage) {
