@@ -273,6 +273,15 @@ public slots:
     void openFile(const QUrl& url) { opened << url.toLocalFile(); }
 };
 
+// The messages of refused launches.
+class RecordedMessages : public platform::Messages {
+public:
+    void show(const QString&, const QString& text, platform::MessageIcon) override {
+        shown << text;
+    }
+    QStringList shown;
+};
+
 }  // namespace
 
 void PlatformTest::launches_data() {
@@ -306,7 +315,8 @@ void PlatformTest::launches() {
     QVERIFY(QFile::setPermissions(file, permissions));
 
     DesktopStandIn desktop;
-    platform::DesktopShell shell;
+    RecordedMessages messages;
+    platform::DesktopShell shell(messages);
     if (program)
         shell.start(file);
     else
@@ -319,6 +329,7 @@ void PlatformTest::launches() {
         QTest::qWait(200);
         QVERIFY(!QFile::exists(ran));
     }
+    QCOMPARE(messages.shown, QStringList());
 }
 
 QTEST_MAIN(PlatformTest)
