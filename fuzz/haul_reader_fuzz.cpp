@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layout's input reader on any texts of its seven fields (the input split
-// at the byte 0x01), then the search on what it reads when the haul is small:
+// at the byte 0x01), then the layout of what it reads when the haul is small:
 // either a failure names a list, or the haul keeps the reader's promises and
-// the search ends with places that keep the rules or without a layout.
+// the layout ends with supports and sections that keep the rules or without one.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -52,17 +52,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(fixed.place >= start && fixed.place <= end &&
               (fixed.place.raw() - start.raw()) % step == 0);
 
-    // Every piece allows three steps: small enough a grid to search at once.
-    const layout::Currency allowed = haul.rules.step * 3;
-    if ((end.raw() - start.raw()) / step > 2000 || haul.rules.maxSection < allowed) return 0;
-    const std::vector<layout::PieceSpan> spans(haul.pieces.size(), {allowed, {}, {}});
-    const layout::Places places = layout::searchPlaces(haul, spans);
-    if (const auto* found = std::get_if<std::vector<layout::Currency>>(&places)) {
-        check(found->front() == start && found->back() == end);
-        for (std::size_t i = 1; i < found->size(); ++i)
-            check((*found)[i] > (*found)[i - 1] && (*found)[i] - (*found)[i - 1] <= allowed);
+    // Pieces allow one to four steps in turn: a grid small enough to search at once.
+    if ((end.raw() - start.raw()) / step > 2000 || haul.rules.maxSection < haul.rules.step * 4)
+        return 0;
+    std::vector<layout::PieceSpan> spans;
+    for (std::size_t k = 0; k < haul.pieces.size(); ++k)
+        spans.push_back({haul.rules.step * static_cast<std::int64_t>(1 + k % 4), {}, {}});
+    const layout::Currency allowed = haul.rules.step * 4;
+    const layout::SearchOutcome outcome = layout::layOut(haul, spans);
+    if (const auto* found = std::get_if<layout::Layout>(&outcome)) {
+        const std::vector<layout::Support>& supports = found->supports;
+        check(supports.front().place == start && supports.back().place == end);
+        for (std::size_t i = 1; i < supports.size(); ++i)
+            check(supports[i].place > supports[i - 1].place &&
+                  supports[i].place - supports[i - 1].place <= allowed);
+        for (const layout::Section& section : found->sections)
+            check(section.length <= haul.rules.maxSection);
     } else {
-        check(std::holds_alternative<layout::NoLayout>(places));
+        check(std::holds_alternative<layout::NoLayout>(outcome));
     }
     return 0;
 }
