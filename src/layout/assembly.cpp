@@ -76,10 +76,11 @@ std::optional<std::size_t> middleOf(const std::vector<Currency>& places, std::si
 Currency allowedBetween(const Haul& haul, const std::vector<PieceSpan>& spans, Currency from,
                         Currency to) {
     Currency allowed = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
-    for (std::size_t k = 0; k < haul.pieces.size(); ++k) {
-        if (haul.pieces[k].start < to && haul.pieces[k].end > from)
-            allowed = std::min(allowed, spans[k].allowed);
-    }
+    // The pieces follow each other: the first that ends after `from`, then on.
+    const auto first = std::ranges::upper_bound(haul.pieces, from, {}, &Piece::end);
+    for (auto piece = first; piece != haul.pieces.end() && piece->start < to; ++piece)
+        allowed =
+            std::min(allowed, spans[static_cast<std::size_t>(piece - haul.pieces.begin())].allowed);
     return allowed;
 }
 

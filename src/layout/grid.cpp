@@ -89,11 +89,20 @@ Grid build(const Haul& haul, const std::vector<PieceSpan>& spans) {
     }
     const auto size = static_cast<std::size_t>(grid.last) + 1;
 
-    grid.forbidden.assign(size, 0);
+    // Each zone opens at its first inner position and closes at its end: a
+    // running count of open zones, whatever the zones' lengths and overlaps.
+    std::vector<std::int32_t> opened(size + 1, 0);
     for (const Zone& zone : haul.zones) {
         const WidenedZone ends = widened(haul, zone);
-        for (std::int64_t p = ends.first + 1; p < ends.last; ++p)
-            grid.forbidden[static_cast<std::size_t>(p)] = 1;
+        if (ends.last - ends.first < 2) continue;
+        ++opened[static_cast<std::size_t>(ends.first + 1)];
+        --opened[static_cast<std::size_t>(ends.last)];
+    }
+    grid.forbidden.assign(size, 0);
+    std::int32_t open = 0;
+    for (std::size_t p = 0; p < size; ++p) {
+        open += opened[p];
+        grid.forbidden[p] = open > 0 ? 1 : 0;
     }
 
     for (const FixedSupport& fixed : haul.fixed)

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -241,7 +243,32 @@ private:
         return std::nullopt;
     }
 
+    // The zones by their starts, each with the farthest end of it and the zones
+    // starting before: a place lies inside a zone when a zone starting before
+    // it ends after it. Sorting keeps a long list of fixed supports from taking
+    // a pass over every zone each.
+    struct ZoneReach {
+        Currency start;
+        Currency farthestEnd;
+        std::size_t line;  // of the zone that ends farthest
+    };
+
+    std::vector<ZoneReach> zoneReaches() const {
+        std::vector<ZoneReach> reaches;
+        for (const Zone& zone : haul_.zones) reaches.push_back({zone.start, zone.end, zone.line});
+        std::ranges::sort(reaches, {}, &ZoneReach::start);
+        for (std::size_t i = 1; i < reaches.size(); ++i) {
+            if (reaches[i - 1].farthestEnd > reaches[i].farthestEnd) {
+                reaches[i].farthestEnd = reaches[i - 1].farthestEnd;
+                reaches[i].line = reaches[i - 1].line;
+            }
+        }
+        return reaches;
+    }
+
     Failed readFixed() {
+        const std::vector<ZoneReach> reaches = zoneReaches();
+        std::map<Currency, std::size_t> linesByPlace;
         for (const Line& line : linesOf(texts_.fixed)) {
             std::string_view rest = line.text;
             FixedSupport fixed;
@@ -251,14 +278,16 @@ private:
             if (auto failed = insideHaul(Input::Fixed, line, fixed.place, word)) return failed;
             if (step_ && !onGrid(fixed.place, haulStart(), *step_))
                 return failure(Input::Fixed, line, Reason::OffGrid, word);
-            for (const Zone& zone : haul_.zones) {
-                if (fixed.place > zone.start && fixed.place < zone.end)
-                    return failure(Input::Fixed, line, Reason::InsideZone, word, zone.line);
+            const auto startingBefore =
+                std::ranges::lower_bound(reaches, fixed.place, {}, &ZoneReach::start);
+            if (startingBefore != reaches.begin()) {
+                const ZoneReach& farthest = *std::prev(startingBefore);
+                if (farthest.farthestEnd > fixed.place)
+                    return failure(Input::Fixed, line, Reason::InsideZone, word, farthest.line);
             }
-            for (const FixedSupport& earlier : haul_.fixed) {
-                if (earlier.place == fixed.place)
-                    return failure(Input::Fixed, line, Reason::SecondAtPlace, word, earlier.line);
-            }
+            const auto [earlier, first] = linesByPlace.emplace(fixed.place, line.number);
+            if (!first)
+                return failure(Input::Fixed, line, Reason::SecondAtPlace, word, earlier->second);
             fixed.name = trimmed(rest);
             fixed.anchor = holdsAnchorWord(fixed.name);
             haul_.fixed.push_back(std::move(fixed));

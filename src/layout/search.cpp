@@ -331,17 +331,17 @@ std::optional<NoLayout> obstacle(const Haul& haul, const Grid& grid, Search& sea
     none.allowed = step * grid.reachByPieces[static_cast<std::size_t>(farthest)];
     if (withoutEither->farthest == farthest) {
         // The next position lies inside a zone; zones overlapping it carry the stretch on, and
-        // the one that carries it farthest is named.
+        // the one that carries it farthest is named. By their first positions, each zone once.
+        std::vector<std::pair<grid::WidenedZone, std::size_t>> zones;
+        for (std::size_t z = 0; z < haul.zones.size(); ++z)
+            zones.push_back({grid::widened(haul, haul.zones[z]), z});
+        std::ranges::stable_sort(zones, {}, [](const auto& zone) { return zone.first.first; });
         std::int64_t covered = farthest + 1;
-        for (bool carried = true; carried;) {
-            carried = false;
-            for (std::size_t z = 0; z < haul.zones.size(); ++z) {
-                const grid::WidenedZone ends = grid::widened(haul, haul.zones[z]);
-                if (ends.first < covered && ends.last > covered) {
-                    covered = ends.last;
-                    none.zone = z;
-                    carried = true;
-                }
+        for (const auto& [ends, z] : zones) {
+            if (ends.first >= covered) break;
+            if (ends.last > covered) {
+                covered = ends.last;
+                none.zone = z;
             }
         }
         none.obstacle = Obstacle::Zone;
