@@ -126,7 +126,8 @@ TEST(PieceSpans, ASectionShorterThanTheLongestAllowedSpanFails) {
     const fields::MapReader forms = typical_design::forms();
     layout::Haul haul = haulOf({"300", "прямая"}, "1");
     haul.rules.maxSection = Currency::fromWhole(69);
-    const auto& failure = std::get<layout::InputFailure>(layout::allowedSpans(forms, haul));
+    const auto spans = layout::allowedSpans(forms, haul);
+    const auto& failure = std::get<layout::InputFailure>(spans);
     EXPECT_EQ(failure.input, layout::Input::MaxSection);
     EXPECT_EQ(failure.reason, layout::Reason::SectionBelowSpan);
     EXPECT_EQ(failure.text, "70");
