@@ -119,9 +119,7 @@ private:
     }
     void pickDesignAndCalculate();
     layout::LayoutWindow& openLayout();
-    void type(const char* field, const QString& text) {
-        typedKeysOf(*control(field), text);
-    }
+    void type(const char* field, const QString& text) { typedKeysOf(*control(field), text); }
     void layOut() { QTest::mouseClick(control("Layout.Calculate"), Qt::LeftButton); }
     QString straightZigzag(int alternation) const;
     std::vector<testing_services::ShownMessage> takeMessages() {
@@ -256,12 +254,16 @@ void LayoutWindowTest::badInputIsNamedAndTheLastLayoutStaysStale_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("end before start")
-        << "Layout.Track" << "0 200 прямая\n291 200 1000"
+        << "Layout.Track"
+        << "0 200 прямая\n291 200 1000"
         << "Раскладка не рассчитана. План пути, строка 2: начало не меньше конца: \"291 200 1000\"";
     QTest::newRow("a step that is no number")
-        << "Layout.Step" << "шаг" << "Раскладка не рассчитана. «шаг, м»: не число: \"шаг\"";
+        << "Layout.Step"
+        << "шаг"
+        << "Раскладка не рассчитана. «шаг, м»: не число: \"шаг\"";
     QTest::newRow("a zone wider than the span")
-        << "Layout.Zones" << "100 180 мост"
+        << "Layout.Zones"
+        << "100 180 мост"
         << "Раскладки нет: допустимая раскладка от начала перегона доходит до ПК1+00,00; "
            "дальше зона «мост» ПК1+00,00–ПК1+80,00 длиннее допустимого пролета 70 м";
 }
@@ -321,8 +323,9 @@ void LayoutWindowTest::exportWritesTheGridAndTheSummary() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBF№;пикет;место, м;пролет, м;путь;допустимый, м;"
-                             "зигзаг, м;анкеровка;примечание\r\n"));
+    QVERIFY(
+        bytes.startsWith("\xEF\xBB\xBF№;пикет;место, м;пролет, м;путь;допустимый, м;"
+                         "зигзаг, м;анкеровка;примечание\r\n"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + 6 + 1 + 1);  // header, supports, summary, the end
     QCOMPARE(lines[3], withZigzags(kStraightHaul[2], straightZigzag(0), straightZigzag(1)) +
