@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calcform/calculation_form.h"
+#include "fields/field_table.h"
 #include "formkit/controls.h"
 #include "span/span.h"
 
@@ -16,15 +17,10 @@ void CalculationForm::connectEvents() {
         return findChild<formkit::OptionButton*>(QString::fromLatin1(name));
     };
 
-    const std::pair<const char*, span::Step> calculations[] = {
-        {"Command2", span::Step::Preliminary},
-        {"Command3", span::Step::WithMessenger},
-        {"Command4", span::Step::IceLoads},
-        {"Command5", span::Step::Check},
-    };
-    for (const auto& [name, step] : calculations) {
-        connect(button(name), &QPushButton::clicked, this,
-                [this, run = step] { calculate(run); });
+    for (const span::Step step : {span::Step::Preliminary, span::Step::WithMessenger,
+                                  span::Step::IceLoads, span::Step::Check}) {
+        connect(button(fields::ownNameOf(span::buttonOf(step))), &QPushButton::clicked, this,
+                [this, step] { calculate(step); });
     }
 
     const std::pair<const char*, void (CalculationForm::*)()> commands[] = {

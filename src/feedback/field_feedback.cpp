@@ -32,7 +32,7 @@ constexpr fields::ControlName kWatchedOptions[] = {
 };
 
 const QString kStaleText =
-    QStringLiteral("Результат не пересчитан после изменения данных: нажмите «вычислить» снова");
+    QStringLiteral("Результат не пересчитан после изменения данных: нажмите «%1» снова");
 const QString kTypedText = QStringLiteral("Значение введено вместо результата расчета");
 
 QString joined(const QString& first, const QString& second) {
@@ -89,6 +89,14 @@ void FieldFeedback::computed(span::Step step, const fields::Writes& writes) {
     refresh();
 }
 
+// Names the button that wrote the result, as the form shows it.
+QString FieldFeedback::staleText(fields::ControlName result) const {
+    const std::optional<span::Step> step = freshness_.stepOf(result);
+    const auto* button =
+        step ? qobject_cast<QAbstractButton*>(forms_.control(span::buttonOf(*step))) : nullptr;
+    return kStaleText.arg(button ? button->text().trimmed() : QString());
+}
+
 bool FieldFeedback::anyStale() const { return freshness_.anyStale(forms_); }
 
 void FieldFeedback::refresh() {
@@ -106,7 +114,7 @@ void FieldFeedback::refresh() {
             const ResultState result = freshness_.state(field.control, forms_);
             mark.stale = result == ResultState::Stale;
             mark.typed = result == ResultState::Typed;
-            state = mark.stale ? kStaleText : mark.typed ? kTypedText : QString();
+            state = mark.stale ? staleText(field.control) : mark.typed ? kTypedText : QString();
         }
         const QString warning = joined(input, tension);
         mark.text = joined(warning, state);

@@ -41,6 +41,7 @@ public:
 
 private:
     void wirePicked();
+    QString staleText(fields::ControlName result) const;
 
     formkit::Forms& forms_;
     ResultFreshness freshness_;

@@ -10,7 +10,7 @@ void ResultFreshness::computed(span::Step step, const fields::Writes& writes,
     for (const fields::Write& write : writes) {
         if (write.property != fields::Property::Text) continue;
         const span::Sources sources = span::sourcesOf(step, write.control);
-        Computation computation{write.value, {}, {}};
+        Computation computation{step, write.value, {}, {}};
         for (fields::ControlName field : sources.fields)
             computation.texts.emplace_back(field, forms.text(field));
         for (fields::ControlName option : sources.options)
@@ -42,6 +42,12 @@ ResultState ResultFreshness::state(fields::ControlName result, const fields::Rea
     if (computation == computations_.end() || computation->second.written != text)
         return ResultState::Typed;
     return sourcesChanged(computation->second, forms) ? ResultState::Stale : ResultState::Current;
+}
+
+std::optional<span::Step> ResultFreshness::stepOf(fields::ControlName result) const {
+    const auto computation = computations_.find(result);
+    if (computation == computations_.end()) return std::nullopt;
+    return computation->second.step;
 }
 
 bool ResultFreshness::anyStale(const fields::Reader& forms) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,11 +31,15 @@ public:
     // sources differs from what it was at the computation, or was stale itself then.
     ResultState state(fields::ControlName result, const fields::Reader& forms) const;
 
+    // The step that wrote the result last; none for a result never computed.
+    std::optional<span::Step> stepOf(fields::ControlName result) const;
+
     // Whether any result is stale, so that a report would print it beside newer data.
     bool anyStale(const fields::Reader& forms) const;
 
 private:
     struct Computation {
+        span::Step step;
         std::string written;
         std::vector<std::pair<fields::ControlName, std::string>> texts;
         std::vector<std::pair<fields::ControlName, bool>> options;

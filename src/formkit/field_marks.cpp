@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QToolTip>
 #include <QWidget>
@@ -56,6 +57,24 @@ private:
     QColor colour_;
 };
 
+// A label's text starts at its very edge, under the frame; while framed it keeps clear of
+// the frame's two pixels and leaves room for the overhang of italic letters.
+constexpr int kLabelRoom = 4;
+const char* const kOwnMarginProperty = "fieldMarkOwnMargin";
+
+void makeRoomInLabel(QWidget& field, bool framed) {
+    auto* label = qobject_cast<QLabel*>(&field);
+    if (label == nullptr) return;
+    const QVariant own = label->property(kOwnMarginProperty);
+    if (framed && !own.isValid()) {
+        label->setProperty(kOwnMarginProperty, label->margin());
+        label->setMargin(label->margin() + kLabelRoom);
+    } else if (!framed && own.isValid()) {
+        label->setMargin(own.toInt());
+        label->setProperty(kOwnMarginProperty, QVariant());
+    }
+}
+
 void setItalic(QWidget& field, bool italic) {
     if (field.font().italic() == italic) return;
     QFont font = field.font();
@@ -72,6 +91,7 @@ void showMark(QWidget& field, const FieldMark& mark) {
     field.setProperty("fieldMarkStale", mark.stale);
     field.setProperty("fieldMarkTyped", mark.typed);
     setItalic(field, mark.stale);
+    makeRoomInLabel(field, !mark.text.isEmpty());
     auto* frame =
         field.findChild<MarkFrame*>(QStringLiteral("markFrame"), Qt::FindDirectChildrenOnly);
     if (mark.text.isEmpty()) {

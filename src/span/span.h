@@ -43,6 +43,9 @@ enum class Step { Preliminary, WithMessenger, IceLoads, Check };
 
 fields::Outcome run(Step step, const fields::Reader& forms);
 
+// The button of the calculation form that runs the step.
+fields::ControlName buttonOf(Step step);
+
 // What a result that a step writes was computed from: the fields the step reads for it, and
 // one option button of each pair whose choice its formulas use.
 struct Sources {

@@ -59,6 +59,9 @@ private slots:
     void aCalculationInputIsMarkedAsTheUserTypes();
     void theMarkFollowsTheFieldsOwnTooltip();
     void resultsGoStaleWithTheirDataAndCurrentWithTheirButtons();
+    void staleMarksNameTheButtonThatWroteThem_data();
+    void staleMarksNameTheButtonThatWroteThem();
+    void theStaleFrameKeepsClearOfTheRecommendation();
     void aChangedOptionMakesItsResultsStale();
     void theIceLoadsGoStaleWithTheIceWall();
     void aResultTypedOverIsMarkedTypedUntilItsButtonRuns();
@@ -215,6 +218,79 @@ void FieldMarksTest::resultsGoStaleWithTheirDataAndCurrentWithTheirButtons() {
     verifyStale({"Form2.Label11"});
     click("Form2.Command5");
     verifyCurrent({"Form2.Label11", "Form2.Text10"});
+}
+
+void FieldMarksTest::staleMarksNameTheButtonThatWroteThem_data() {
+    QTest::addColumn<QString>("field");  // typed into
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("preliminary") << "Form1.Text12"
+                                 << "Form2.Text14"
+                                 << "вычислить";
+    QTest::newRow("with the messenger") << "Form1.Text12"
+                                        << "Form2.Text22"
+                                        << "вычислить";
+    QTest::newRow("ice loads") << "Form2.Text2"
+                               << "Form2.Text3"
+                               << "вычислить";
+    QTest::newRow("clearance span") << "Form2.Text2"
+                                    << "Form2.Text10"
+                                    << "проверка";
+    QTest::newRow("recommendation") << "Form2.Text2"
+                                    << "Form2.Label11"
+                                    << "проверка";
+}
+
+void FieldMarksTest::staleMarksNameTheButtonThatWroteThem() {
+    QFETCH(QString, field);
+    QFETCH(QString, result);
+    QFETCH(QString, button);
+    openAndComputeAll();
+    typeAtEnd(qPrintable(field), "5");
+    const QString stale =
+        "Результат не пересчитан после изменения данных: нажмите «" + button + "» снова";
+    QCOMPARE(mark(qPrintable(result)).text, stale);
+    // The tooltip shows it as the mouse rests on the result.
+    QWidget* shown = control(qPrintable(result));
+    const QPoint inside = shown->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, inside, shown->mapToGlobal(inside));
+    QApplication::sendEvent(shown, &rest);
+    QVERIFY2(QToolTip::text().endsWith(stale), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+}
+
+// The recommendation's red letters stay inside the grey frame, clear of its right edge too.
+void FieldMarksTest::theStaleFrameKeepsClearOfTheRecommendation() {
+    openAndComputeAll();
+    QWidget* label = control("Form2.Label11");
+    const auto redColumns = [label] {
+        const QImage image = label->grab().toImage();
+        QList<int> columns;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.red() > 120 && pixel.green() < 90 && pixel.blue() < 90) {
+                    columns << x;
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    QVERIFY(!redColumns().isEmpty());
+    typeAtEnd("Form2.Text2", "5");
+    verifyStale({"Form2.Label11"});
+    const QList<int> stale = redColumns();
+    QVERIFY(!stale.isEmpty());
+    constexpr int kFrameAndRoom = 4;  // the frame's two pixels inside the edge, and two more
+    QVERIFY2(stale.first() >= kFrameAndRoom, qPrintable(QString::number(stale.first())));
+    QVERIFY2(stale.last() < label->width() - kFrameAndRoom,
+             qPrintable(QStringLiteral("%1 of %2").arg(stale.last()).arg(label->width())));
+    // Recomputed, the label shows its text where it stood before.
+    click("Form2.Command4");
+    click("Form2.Command5");
+    verifyCurrent({"Form2.Label11"});
+    QCOMPARE(qobject_cast<QLabel*>(label)->margin(), 0);
 }
 
 void FieldMarksTest::aChangedOptionMakesItsResultsStale() {
