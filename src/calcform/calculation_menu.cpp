@@ -17,7 +17,7 @@ constexpr const char* kLayoutItemName = "mnuLayout";
 }  // namespace
 
 QMenu& addCalculationMenu(QWidget& form) {
-    QMenu* menu = formkit::attachMenuBar(form).addMenu(QStringLiteral("Расчет"));
+    QMenu* menu = formkit::attachMenuBar(form).addMenu(QStringLiteral("&Расчет"));
     menu->setObjectName(QLatin1String(kMenuName));
     QAction* table = menu->addAction(QStringLiteral("Таблица пролетов…"));
     table->setObjectName(QLatin1String(kTableItemName));

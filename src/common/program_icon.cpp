@@ -11,13 +11,15 @@
 
 namespace common {
 
-QIcon programIcon() {
+namespace {
+
+QIcon iconDrawnIn(const QString& folder) {
     // Every size drawn at build time (src/common/CMakeLists.txt): square pictures of
     // bare premultiplied pixels. A picture shows the program's own bytes where they are
     // aligned for pixels, as the resource compiler lays them out, and a copy otherwise.
     // Added as pictures: a file name would make QIcon look for an icon plugin by its suffix.
     QIcon icon;
-    for (QDirIterator size(QStringLiteral(":/common/icon")); size.hasNext();) {
+    for (QDirIterator size(folder); size.hasNext();) {
         const QResource pixels(size.next());
         const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4.0)));
         if (qsizetype{side} * side * 4 != pixels.size()) continue;
@@ -32,5 +34,11 @@ QIcon programIcon() {
     }
     return icon;
 }
+
+}  // namespace
+
+QIcon programIcon() { return iconDrawnIn(QStringLiteral(":/common/icons/tarvik")); }
+
+QIcon numrikIcon() { return iconDrawnIn(QStringLiteral(":/common/icons/numrik")); }
 
 }  // namespace common

@@ -10,4 +10,8 @@ namespace common {
 // time at the sizes windows ask for.
 QIcon programIcon();
 
+// Numrik's icon, drawn from packaging/icons/numrik.svg in the same way: the
+// window shows the icon its desktop entry shows.
+QIcon numrikIcon();
+
 }  // namespace common

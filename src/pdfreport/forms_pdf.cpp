@@ -23,7 +23,7 @@ std::optional<QString> writeReportPdf(const fields::Reader& forms, const QString
 void exportPdf(const ReportDocument& document, const QString& path, platform::Services& services) {
     if (const auto failure = writePdf(document, path)) {
         services.messages.show(QStringLiteral("сообщение"), *failure,
-                               platform::MessageIcon::Information);
+                               platform::MessageIcon::Warning);
         return;
     }
     services.shell.open(path);

@@ -32,7 +32,7 @@ void printReport(QWidget& form, platform::Services& services, const DocumentSour
     if (!document) return;
     if (const auto failure = print(*document, &form))
         services.messages.show(QStringLiteral("сообщение"), *failure,
-                               platform::MessageIcon::Information);
+                               platform::MessageIcon::Warning);
 }
 
 }  // namespace

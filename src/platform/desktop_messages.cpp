@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -35,8 +36,13 @@ QMessageBox::ButtonRole roleOf(Answer answer) {
 }  // namespace
 
 void DesktopMessages::show(const QString& title, const QString& text, MessageIcon icon) {
+    constexpr std::array<std::pair<MessageIcon, QMessageBox::Icon>, 3> icons{{
+        {MessageIcon::None, QMessageBox::NoIcon},
+        {MessageIcon::Information, QMessageBox::Information},
+        {MessageIcon::Warning, QMessageBox::Warning},
+    }};
     const QMessageBox::Icon boxIcon =
-        icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon;
+        std::ranges::find(icons, icon, &std::pair<MessageIcon, QMessageBox::Icon>::first)->second;
     QMessageBox box(boxIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-enum class MessageIcon { None, Information };
+// Information for what the original forms say; Warning for a file that could not
+// be saved, opened, exported or printed.
+enum class MessageIcon { None, Information, Warning };
 
 // The buttons a question offers, in the order they stand: the first is the
 // default button, the last the one that Escape presses.

@@ -380,7 +380,7 @@ void DesignCases::showCaption() {
 
 void DesignCases::tell(const std::string& text) {
     messages_.show(QStringLiteral("сообщение"), QString::fromStdString(text),
-                   platform::MessageIcon::Information);
+                   platform::MessageIcon::Warning);
 }
 
 }  // namespace tarvik

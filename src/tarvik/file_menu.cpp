@@ -55,7 +55,7 @@ void showRecentCases(QMenu& menu, QAction& before, DesignCases& cases) {
 }  // namespace
 
 QList<QAction*> addFileMenu(QMenuBar& bar, DesignCases& cases, std::function<void()> exit) {
-    QMenu* menu = bar.addMenu(QStringLiteral("Файл"));
+    QMenu* menu = bar.addMenu(QStringLiteral("&Файл"));
     menu->setObjectName(QStringLiteral("mnuFile"));
     QList<QAction*> withShortcuts;
     for (const Command& command : kCommands) {

@@ -115,7 +115,7 @@ void TarvikProgram::exitProgram() {
 
 // The calculation form's menu "Отчет", for the report as a PDF document and on paper.
 QMenu& TarvikProgram::addReportMenu(QWidget& calculationForm) {
-    QMenu* menu = formkit::attachMenuBar(calculationForm).addMenu(QStringLiteral("Отчет"));
+    QMenu* menu = formkit::attachMenuBar(calculationForm).addMenu(QStringLiteral("&Отчет"));
     menu->setObjectName(QStringLiteral("mnuReport"));
     return *menu;
 }

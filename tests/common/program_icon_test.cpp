@@ -27,16 +27,22 @@ QImage pictureOf(const QIcon& icon, int size) {
 
 void ProgramIconTest::matchesTheDrawing_data() {
     QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<bool>("numrik");
     // The sizes Qt offers an X window manager for a scalable icon, and Windows' small and large.
-    for (const int size : {16, 24, 32, 48, 64, 128}) QTest::addRow("%d", size) << size;
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        QTest::addRow("Tarvik %d", size) << size << QStringLiteral(TARVIK_ICON_SVG) << false;
+        QTest::addRow("Numrik %d", size) << size << QStringLiteral(NUMRIK_ICON_SVG) << true;
+    }
 }
 
 void ProgramIconTest::matchesTheDrawing() {
     QFETCH(int, size);
-    const QIcon drawing(QStringLiteral(TARVIK_ICON_SVG));
-    const QIcon icon = common::programIcon();
+    QFETCH(QString, drawing);
+    QFETCH(bool, numrik);
+    const QIcon icon = numrik ? common::numrikIcon() : common::programIcon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-    QCOMPARE(pictureOf(icon, size), pictureOf(drawing, size));
+    QCOMPARE(pictureOf(icon, size), pictureOf(QIcon(drawing), size));
 }
 
 // At 32 pixels, the drawing's own grid: the bolt's body (16, 8) is yellow, the

@@ -237,7 +237,7 @@ QStringList CasesTest::shown() const {
 void CasesTest::fileMenuHoldsTheCommands() {
     auto* menu = program->designForm().findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(menu != nullptr);
-    QCOMPARE(menu->title(), QStringLiteral("Файл"));
+    QCOMPARE(menu->title(), QStringLiteral("&Файл"));
     QVERIFY(program->cases().saveTo(folder.filePath(QStringLiteral("R&D.tvk"))));
     emit menu->aboutToShow();
     QStringList items;
@@ -527,6 +527,7 @@ void CasesTest::failedSaveNamesTheFileAndKeepsTheCase() {
     QCOMPARE(shownMessages.size(), 1u);
     QVERIFY2(shownMessages.front().text.contains(path), qPrintable(shownMessages.front().text));
     QVERIFY(shownMessages.front().text.contains(QStringLiteral("папка с тем же именем")));
+    QCOMPARE(shownMessages.front().icon, platform::MessageIcon::Warning);
     QCOMPARE(caption(), QStringLiteral("Tarvik*"));
     QVERIFY(QFileInfo(path).isDir());
 }

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -24,6 +26,8 @@ private slots:
     void calculateTwiceShowsOneNonModalWindow();
     void backHidesAndCalculateShowsTheSameWindow();
     void refusedCalculateLeavesOpenFormOpen();
+    void menusOpenWithAltAndTheirLetter_data();
+    void menusOpenWithAltAndTheirLetter();
 
 private:
     int calculationWindows() const;
@@ -37,9 +41,7 @@ void ProgramTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(&tarvik->program->designForm()));
 }
 
-void ProgramTest::cleanup() {
-    endTarvik(tarvik);
-}
+void ProgramTest::cleanup() { endTarvik(tarvik); }
 
 int ProgramTest::calculationWindows() const {
     int windows = 0;
@@ -94,6 +96,41 @@ void ProgramTest::refusedCalculateLeavesOpenFormOpen() {
     QCOMPARE(messages.size(), 1u);
     QCOMPARE(messages.front().text, QStringLiteral("не установленно одно из значений"));
     QVERIFY(tarvik->program->calculationForm()->isVisible());
+}
+
+void ProgramTest::menusOpenWithAltAndTheirLetter_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+Ф") << "Form1" << int{u'Ф'} << "&Файл";
+    QTest::newRow("Alt+Р") << "Form2" << int{u'Р'} << "&Расчет";
+    QTest::newRow("Alt+О") << "Form2" << int{u'О'} << "&Отчет";
+}
+
+// Each menu of a form opens from the keyboard, Alt with the letter underlined in its title.
+void ProgramTest::menusOpenWithAltAndTheirLetter() {
+    QFETCH(QString, form);
+    QFETCH(int, letter);
+    QFETCH(QString, menu);
+    if (form == u"Form2") {
+        tarvik->pickDesignData();
+        tarvik->openCalculationForm();
+    }
+    QWidget* window = tarvik->program->forms().form(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // A Cyrillic key with its text, as a Russian keyboard sends it.
+    const auto key = static_cast<Qt::Key>(letter);
+    const QString text = QString(QChar(letter)).toLower();
+    QTest::sendKeyEvent(QTest::Press, window, key, text, Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, window, key, text, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(opened != nullptr);
+    QCOMPARE(opened->title(), menu);
+    QCOMPARE(opened->parentWidget(), window->findChild<QMenuBar*>());
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 }
 
 QTEST_MAIN(ProgramTest)

@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <utility>
 
-#include "support/recording_services.h"
+#include "pdfreport/forms_pdf.h"
 #include "poppler.h"
+#include "support/recording_services.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ private slots:
     void pdfAsksForTheFileWritesAndOpensIt();
     void pdfCancelledWritesNothing();
     void printCancelledPrintsNothing();
+    void exportFailureIsAWarning();
 
 private:
     QAction& action(const char* name) {
@@ -115,6 +118,18 @@ void ReportMenuTest::printCancelledPrintsNothing() {
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     action("mnuPrint").trigger();
+    QVERIFY(recorder_->shell.opened.isEmpty());
+}
+
+// A file that cannot be written: a box with the warning icon, and nothing opened.
+void ReportMenuTest::exportFailureIsAWarning() {
+    const QString path = QDir(folder_->path()).filePath(QStringLiteral("нет/span.pdf"));
+    pdfreport::exportPdf(smallDocument(), path, recorder_->services);
+    const auto shown = std::exchange(recorder_->messages.shown, {});
+    QCOMPARE(shown.size(), 1u);
+    QCOMPARE(shown.front().title, QStringLiteral("сообщение"));
+    QCOMPARE(shown.front().icon, platform::MessageIcon::Warning);
+    QVERIFY(shown.front().text.startsWith(QStringLiteral("Отчет в PDF не записан")));
     QVERIFY(recorder_->shell.opened.isEmpty());
 }
 

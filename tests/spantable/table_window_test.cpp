@@ -17,9 +17,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "support/tarvik_fixture.h"
 #include "calcform/calculation_menu.h"
 #include "formkit/menu_bar.h"
+#include "support/tarvik_fixture.h"
 #include "typing.h"
 
 namespace {
@@ -69,9 +69,7 @@ void TableWindowTest::init() {
     tarvik->openCalculationForm();
 }
 
-void TableWindowTest::cleanup() {
-    endTarvik(tarvik);
-}
+void TableWindowTest::cleanup() { endTarvik(tarvik); }
 
 spantable::TableWindow& TableWindowTest::openTable() {
     calcform::tableMenuItem(*tarvik->program->calculationForm())->trigger();
@@ -90,7 +88,7 @@ void TableWindowTest::calculate(const QString& radii, const QString& speeds) {
 void TableWindowTest::menuItemOpensTheWindowOnce() {
     QMenu* menu = calcform::calculationMenu(*tarvik->program->calculationForm());
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QStringLiteral("Расчет"));
+    QCOMPARE(menu->title(), QStringLiteral("&Расчет"));
     QAction* item = calcform::tableMenuItem(*tarvik->program->calculationForm());
     QCOMPARE(item->text(), QStringLiteral("Таблица пролетов…"));
     QVERIFY(menu->actions().contains(item));
@@ -234,6 +232,7 @@ void TableWindowTest::exportFailuresAreMessages() {
     const auto messages = tarvik->recorder.takeMessages();
     QCOMPARE(messages.size(), 1u);
     QCOMPARE(messages[0].text, QStringLiteral("Файл %1 не записан: %2").arg(path, reason));
+    QCOMPARE(messages[0].icon, platform::MessageIcon::Warning);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
 }

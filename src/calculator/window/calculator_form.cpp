@@ -8,6 +8,7 @@
 
 #include "calculator/window/form_layout.h"
 #include "calculator/window/memory_slot_label.h"
+#include "common/program_icon.h"
 #include "formkit/controls.h"
 #include "platform/installed_layout.h"
 #include "platform/shell.h"
@@ -32,6 +33,7 @@ CalculatorForm::CalculatorForm(platform::Services& services, QWidget* parent)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Numrik"));
+    setWindowIcon(common::numrikIcon());
     setMouseTracking(true);
     createControls(*this);
 

@@ -152,8 +152,9 @@ void TableWindow::exportChosen() {
 bool TableWindow::exportTo(const QString& path) {
     const std::optional<ExportFormat> format = exportFormatOf(path);
     if (!format) {
-        tell(QStringLiteral("Файл %1 не записан: выберите расширение .csv, .png или .svg")
-                 .arg(path));
+        tell(
+            QStringLiteral("Файл %1 не записан: выберите расширение .csv, .png или .svg").arg(path),
+            platform::MessageIcon::Warning);
         return false;
     }
     QByteArray bytes;
@@ -169,14 +170,15 @@ bool TableWindow::exportTo(const QString& path) {
             break;
     }
     if (const std::optional<QString> failure = calcform::saveFile(path, bytes.toStdString())) {
-        tell(QStringLiteral("Файл %1 не записан: %2").arg(path, *failure));
+        tell(QStringLiteral("Файл %1 не записан: %2").arg(path, *failure),
+             platform::MessageIcon::Warning);
         return false;
     }
     return true;
 }
 
-void TableWindow::tell(const QString& text) {
-    messages_.show(QStringLiteral("сообщение"), text, platform::MessageIcon::Information);
+void TableWindow::tell(const QString& text, platform::MessageIcon icon) {
+    messages_.show(QStringLiteral("сообщение"), text, icon);
 }
 
 }  // namespace spantable

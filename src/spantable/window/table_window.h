@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/messages.h"
 #include "spantable/read_snapshot.h"
 #include "spantable/table.h"
 
@@ -16,9 +17,6 @@ class QTableWidget;
 
 namespace formkit {
 class Forms;
-}
-namespace platform {
-class Messages;
 }
 
 namespace spantable {
@@ -55,7 +53,7 @@ private:
     void calculate();
     void exportChosen();
     void showTable();
-    void tell(const QString& text);
+    void tell(const QString& text, platform::MessageIcon icon = platform::MessageIcon::Information);
 
     formkit::Forms& forms_;
     platform::Messages& messages_;

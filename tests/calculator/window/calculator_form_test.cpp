@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <memory>
 
+#include "common/program_icon.h"
 #include "recording_services.h"
 
 class CalculatorFormTest : public QObject {
@@ -136,6 +137,11 @@ void CalculatorFormTest::showsTheWindowAsDesigned() {
     QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Numrik"));
     QCOMPARE(form_->size(), QSize(503, 265));  // 7545 x 3975 twips
+    // Its own icon, the one its desktop entry shows, not Tarvik's nor none.
+    const QImage icon = form_->windowIcon().pixmap(32, 32).toImage();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon, common::numrikIcon().pixmap(32, 32).toImage());
+    QVERIFY(icon != common::programIcon().pixmap(32, 32).toImage());
 
     QStringList items;
     for (int row = 0; row < operations()->count(); ++row) items << operations()->item(row)->text();
