@@ -46,8 +46,7 @@ public:
         auto* table = qobject_cast<spantable::TableWindow*>(
             batch::usableControl(program_.forms(), QStringLiteral("Table.Export")).window());
         if (!table) throw batch::Refusal(QStringLiteral("Table.Export is unknown"));
-        if (!spantable::exportFormatOf(path))
-            throw batch::Refusal(file + QStringLiteral(" is not a .csv, .png or .svg file"));
+        refuseUnknownFormat(file, path);
         table->exportTo(path);
     }
 
@@ -65,14 +64,18 @@ public:
 private:
     static constexpr const char* kLayoutStale = "Layout.Stale";
 
-    // The layout is exported as CSV only until its plan is drawn.
+    // The layout as CSV, or its plan as SVG or PNG.
     void exportLayout(const QString& file, const QString& path) {
         auto* window = qobject_cast<layout::LayoutWindow*>(
             batch::usableControl(program_.forms(), QStringLiteral("Layout.Export")).window());
         if (!window) throw batch::Refusal(QStringLiteral("Layout.Export is unknown"));
-        if (spantable::exportFormatOf(path) != spantable::ExportFormat::Csv)
-            throw batch::Refusal(file + QStringLiteral(" is not a .csv file"));
+        refuseUnknownFormat(file, path);
         window->exportTo(path);
+    }
+
+    static void refuseUnknownFormat(const QString& file, const QString& path) {
+        if (!spantable::exportFormatOf(path))
+            throw batch::Refusal(file + QStringLiteral(" is not a .csv, .png or .svg file"));
     }
 
     platform::Services& services_;

@@ -40,6 +40,7 @@ bool isNumber(const QString& cell) {
 PlanSectionPages::PlanSectionPages(const PlanSection& section, QPaintDevice& device, QSizeF upright)
     : section_(section),
       device_(device),
+      width_(upright.width()),
       padding_(kPaddingPoints * device.logicalDpiY() / 72.0),
       captionFont_(documentFont(Face::Proportional, kCaptionPoints, true)),
       summaryFont_(documentFont(Face::Proportional, kSummaryPoints)),
@@ -73,9 +74,16 @@ int PlanSectionPages::stripPageCount() const noexcept {
     return (section_.strips + kStripsPerPage - 1) / kStripsPerPage;
 }
 
+// The summary under the caption, wrapped between words to the page's width.
+QRectF PlanSectionPages::summaryArea() const {
+    const QFontMetricsF summary(summaryFont_, &device_);
+    const qreal height =
+        summary.boundingRect(QRectF(0, 0, width_, 1e6), kWrapped, section_.summary).height();
+    return {0, QFontMetricsF(captionFont_, &device_).height() * 1.6, width_, height};
+}
+
 qreal PlanSectionPages::headingHeight() const {
-    return QFontMetricsF(captionFont_, &device_).height() * 1.6 +
-           QFontMetricsF(summaryFont_, &device_).height() * 2;
+    return summaryArea().bottom() + QFontMetricsF(summaryFont_, &device_).height();
 }
 
 qreal PlanSectionPages::heightOf(const QStringList& cells, const QFont& font) const {
@@ -120,8 +128,7 @@ void PlanSectionPages::paintTablePage(QPainter& painter, int page) const {
         const QFontMetricsF caption(captionFont_, &device_);
         painter.drawText(QPointF(0, caption.ascent()), section_.caption);
         painter.setFont(summaryFont_);
-        const QFontMetricsF summary(summaryFont_, &device_);
-        painter.drawText(QPointF(0, caption.height() * 1.6 + summary.ascent()), section_.summary);
+        painter.drawText(summaryArea(), Qt::AlignLeft | Qt::AlignTop | kWrapped, section_.summary);
         top = headingHeight();
     }
     const int offset = tablePages_.startsOnNextPage ? 1 : 0;

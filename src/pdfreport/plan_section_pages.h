@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <vector>
 
@@ -31,10 +32,12 @@ public:
 private:
     qreal heightOf(const QStringList& cells, const QFont& font) const;
     qreal paintRow(QPainter& painter, const QStringList& cells, const QFont& font, qreal top) const;
+    QRectF summaryArea() const;
     qreal headingHeight() const;
 
     const PlanSection& section_;
     QPaintDevice& device_;
+    qreal width_;
     qreal padding_;
     QFont captionFont_;
     QFont summaryFont_;

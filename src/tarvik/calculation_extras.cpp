@@ -6,19 +6,30 @@
 #include "calcform/calculation_menu.h"
 #include "layout/window/open_layout.h"
 #include "spantable/window/open_table.h"
+#include "tarvik/layout_in_report.h"
 #include "tarvik/table_in_report.h"
 
 namespace tarvik {
 
-AddSpanTableToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
-                                          QWidget& calculationForm, formkit::Forms& forms,
-                                          platform::Services& services,
-                                          pdfreport::DocumentSource document) {
+namespace {
+
+void addCurrentExtras(pdfreport::ReportDocument& document, QWidget& calculationForm,
+                      const fields::Reader& forms) {
+    addCurrentSpanTable(document, calculationForm, forms);
+    addCurrentLayout(document, calculationForm);
+}
+
+}  // namespace
+
+AddExtrasToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
+                                       QWidget& calculationForm, formkit::Forms& forms,
+                                       platform::Services& services,
+                                       pdfreport::DocumentSource document) {
     spantable::openTableOn(tableItem, calculationForm, forms, services);
     if (QAction* layoutItem = calcform::layoutMenuItem(calculationForm))
         layout::openLayoutOn(*layoutItem, calculationForm, forms, services);
     pdfreport::addReportActions(reportMenu, calculationForm, services, std::move(document));
-    return &addCurrentSpanTable;
+    return &addCurrentExtras;
 }
 
 }  // namespace tarvik

@@ -17,17 +17,18 @@ struct Services;
 
 namespace tarvik {
 
-// Adds the span table of the calculation form and its chart to a report while
-// the table is current (addCurrentSpanTable in table_in_report.h).
-using AddSpanTableToReport = void (*)(pdfreport::ReportDocument& document,
-                                      QWidget& calculationForm, const fields::Reader& forms);
+// Adds the span table of the calculation form and its chart, and the support
+// layout, to a report, each while it is current (table_in_report.h,
+// layout_in_report.h).
+using AddExtrasToReport = void (*)(pdfreport::ReportDocument& document, QWidget& calculationForm,
+                                   const fields::Reader& forms);
 
 // What the calculation form offers beyond its own controls, with the libraries
 // that only it needs (Qt Charts, Qt SVG, Qt Print Support): `tableItem` opens the
 // span table window, the form's item "Раскладка опор…" the layout window,
 // `reportMenu` gets the PDF and print actions over the
 // program's `document`. Called once, when the calculation form is first
-// created; gives back how a report gets the span table, nullptr when the
+// created; gives back how a report gets the span table and the layout, nullptr when the
 // extras are missing. The batch tool and the tests link it directly
 // (calculation_extras.cpp); the desktop program opens it from a library of its
 // own at that moment (calculation_extras_loader.cpp), so that linking those
@@ -37,9 +38,9 @@ using AddSpanTableToReport = void (*)(pdfreport::ReportDocument& document,
 // through `fields::Reader` (so the program's own code reads its controls) and
 // adds the table window to them, and whatever looks for its own classes among
 // Qt objects (the table window of a form) runs inside it.
-AddSpanTableToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
-                                          QWidget& calculationForm, formkit::Forms& forms,
-                                          platform::Services& services,
-                                          pdfreport::DocumentSource document);
+AddExtrasToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
+                                       QWidget& calculationForm, formkit::Forms& forms,
+                                       platform::Services& services,
+                                       pdfreport::DocumentSource document);
 
 }  // namespace tarvik

@@ -16,15 +16,15 @@ namespace {
 constexpr char kLibrary[] = "extras/tarvik_extras";
 constexpr char kEntry[] = "tarvikAddCalculationExtras";
 
-using Entry = AddSpanTableToReport (*)(QAction&, QMenu&, QWidget&, formkit::Forms&,
-                                      platform::Services&, pdfreport::DocumentSource&);
+using Entry = AddExtrasToReport (*)(QAction&, QMenu&, QWidget&, formkit::Forms&,
+                                    platform::Services&, pdfreport::DocumentSource&);
 
 }  // namespace
 
-AddSpanTableToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
-                                          QWidget& calculationForm, formkit::Forms& forms,
-                                          platform::Services& services,
-                                          pdfreport::DocumentSource document) {
+AddExtrasToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
+                                       QWidget& calculationForm, formkit::Forms& forms,
+                                       platform::Services& services,
+                                       pdfreport::DocumentSource document) {
     // Kept loaded to the end: the windows and actions it makes live on.
     QLibrary library(QDir(services.programFolder).filePath(QLatin1String(kLibrary)));
     const auto entry = reinterpret_cast<Entry>(library.resolve(kEntry));

@@ -65,7 +65,7 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
-        addSpanTableToReport_ =
+        addExtrasToReport_ =
             addCalculationExtras(*calcform::tableMenuItem(*calculationForm_),
                                  addReportMenu(*calculationForm_), *calculationForm_, forms_,
                                  services_, [this]() -> std::optional<pdfreport::ReportDocument> {
@@ -104,8 +104,8 @@ pdfreport::ReportDocument TarvikProgram::reportDocument() {
     pdfreport::ReportDocument document = pdfreport::reportDocument(forms_);
     if (const std::optional<std::string> name = cases_->name())
         document.caseName = QString::fromStdString(*name);
-    if (calculationForm_ && addSpanTableToReport_)
-        addSpanTableToReport_(document, *calculationForm_, forms_);
+    if (calculationForm_ && addExtrasToReport_)
+        addExtrasToReport_(document, *calculationForm_, forms_);
     return document;
 }
 

@@ -56,7 +56,8 @@ public:
     void openLayout();
 
     // The report as a document for the forms as they stand, with the span table
-    // and its chart when the table was computed from the data as they stand.
+    // and its chart, and the support layout, each when it was computed from the
+    // data as they stand.
     pdfreport::ReportDocument reportDocument();
 
     formkit::Forms& forms() noexcept { return forms_; }
@@ -93,7 +94,7 @@ private:
     QList<QAction*> fileShortcuts_;
     std::unique_ptr<calcform::CalculationForm> calculationForm_;
     // From the calculation form's extras; nullptr without them.
-    AddSpanTableToReport addSpanTableToReport_ = nullptr;
+    AddExtrasToReport addExtrasToReport_ = nullptr;
     // How often a successful "вычислить" has shown the calculation form.
     int calculationFormShows_ = 0;
 };

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 #include <atomic>
 #include <new>
 #include <thread>
@@ -32,6 +33,9 @@
 #include "layout/cells.h"
 #include "layout/inputs.h"
 #include "layout/piece_spans.h"
+#include "layout/plan/plan_export.h"
+#include "layout/plan/plan_pane.h"
+#include "layout/plan/plan_view.h"
 #include "layout/window/layout_wording.h"
 #include "platform/messages.h"
 #include "spantable/window/table_export.h"
@@ -45,10 +49,32 @@ constexpr int kProgressDelayMs = 500;
 constexpr int kProgressTickMs = 100;
 constexpr int kProgressSteps = 1000;
 
+struct ExportFilter {
+    const char* filter;
+    const char* suffix;
+};
+
+constexpr std::array kExportFilters{
+    ExportFilter{"Таблица CSV (*.csv)", "csv"},
+    ExportFilter{"План SVG (*.svg)", "svg"},
+    ExportFilter{"План PNG (*.png)", "png"},
+};
+
+// A name typed without an extension takes that of the chosen filter.
 QString chooseWithDialog(QWidget& parent) {
-    return QFileDialog::getSaveFileName(&parent, QStringLiteral("Экспорт раскладки опор"),
-                                        QStringLiteral("раскладка.csv"),
-                                        QStringLiteral("Таблица CSV (*.csv)"));
+    QStringList filters;
+    for (const ExportFilter& filter : kExportFilters) filters << QString::fromUtf8(filter.filter);
+    QFileDialog dialog(&parent, QStringLiteral("Экспорт раскладки опор"),
+                       QStringLiteral("раскладка.csv"));
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QLatin1String(kExportFilters.front().suffix));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        const auto index = filters.indexOf(chosen);
+        if (index >= 0) dialog.setDefaultSuffix(QLatin1String(kExportFilters[index].suffix));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
 QLabel* caption(const std::string& text, QWidget* parent) {
@@ -163,6 +189,8 @@ void LayoutWindow::createControls() {
     splitter_->setObjectName(QStringLiteral("Splitter"));
     splitter_->setChildrenCollapsible(false);
     splitter_->addWidget(grid_);
+    plan_ = new plan::PlanPane(*grid_, this);
+    splitter_->addWidget(plan_);
 
     summary_ = caption({}, this);
     summary_->setObjectName(QStringLiteral("Summary"));
@@ -281,6 +309,7 @@ void LayoutWindow::showLayout() {
     }
     grid_->resizeColumnsToContents();
     summary_->setText(QString::fromStdString(summaryText(layout_->summary)));
+    plan_->showLayout(*layout_);
 }
 
 bool LayoutWindow::isStale() const {
@@ -338,20 +367,41 @@ bool LayoutWindow::exportTo(const QString& path) {
         tell(nothingToExport());
         return false;
     }
-    if (spantable::exportFormatOf(path) != spantable::ExportFormat::Csv) {
-        tell(
-            QStringLiteral("Файл %1 не записан: выберите расширение .csv").arg(path).toStdString());
+    const std::optional<spantable::ExportFormat> format = spantable::exportFormatOf(path);
+    if (!format) {
+        tell(QStringLiteral("Файл %1 не записан: выберите расширение .csv, .png или .svg")
+                 .arg(path)
+                 .toStdString());
         return false;
     }
     if (isStale() &&
         messages_.ask(QStringLiteral("сообщение"), QString::fromStdString(staleExportQuestion()),
                       platform::Choice::YesNo) != platform::Answer::Yes)
         return false;
-    std::vector<std::vector<std::string>> rows{{kSupportColumns.begin(), kSupportColumns.end()}};
-    for (std::size_t s = 0; s < layout_->supports.size(); ++s)
-        rows.push_back(supportCells(*layout_, s));
-    rows.push_back({summaryText(layout_->summary)});
-    const QByteArray bytes = spantable::csvOf(rows);
+    QByteArray bytes;
+    switch (*format) {
+        case spantable::ExportFormat::Csv: {
+            std::vector<std::vector<std::string>> rows{
+                {kSupportColumns.begin(), kSupportColumns.end()}};
+            for (std::size_t s = 0; s < layout_->supports.size(); ++s)
+                rows.push_back(supportCells(*layout_, s));
+            rows.push_back({summaryText(layout_->summary)});
+            bytes = spantable::csvOf(rows);
+            break;
+        }
+        case spantable::ExportFormat::Svg:
+            bytes = plan::svgOf(plan_->view().scene());
+            break;
+        case spantable::ExportFormat::Png:
+            bytes = plan::pngOf(plan_->view().scene());
+            if (bytes.isEmpty()) {
+                tell(QStringLiteral("Файл %1 не записан: не хватает памяти для рисунка")
+                         .arg(path)
+                         .toStdString());
+                return false;
+            }
+            break;
+    }
     if (const std::optional<QString> failure = calcform::saveFile(path, bytes.toStdString())) {
         tell(QStringLiteral("Файл %1 не записан: %2").arg(path, *failure).toStdString());
         return false;

@@ -29,6 +29,10 @@ class Messages;
 
 namespace layout {
 
+namespace plan {
+class PlanPane;
+}
+
 // The support layout window, "Layout": the track plan, the zones, the fixed
 // supports and the rules, the grid of supports and the summary, and the
 // export. "разложить" reads the design as the forms hold it at that moment
@@ -50,12 +54,13 @@ public:
     const std::optional<Layout>& layout() const noexcept { return layout_; }
     // Whether a value the layout was computed from differs now (false with no layout).
     bool isStale() const;
-    // The grid of supports sits in the first pane; the plan takes the panes after it.
+    // The grid of supports sits in the first pane, the plan in the second.
     QSplitter& splitter() noexcept { return *splitter_; }
     QTableWidget& grid() noexcept { return *grid_; }
 
-    // What the export does once a file is chosen: the layout as CSV, after the
-    // question when it is stale. A failure is shown as a message; false then.
+    // What the export does once a file is chosen: the layout as CSV, or its
+    // plan as SVG or PNG, by the extension, after the question when it is
+    // stale. A failure is shown as a message; false then.
     bool exportTo(const QString& path);
 
 signals:
@@ -93,6 +98,7 @@ private:
     QLabel* staleNote_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QTableWidget* grid_ = nullptr;
+    plan::PlanPane* plan_ = nullptr;
     QLabel* summary_ = nullptr;
     std::vector<QMetaObject::Connection> sourceWatches_;
     bool searching_ = false;

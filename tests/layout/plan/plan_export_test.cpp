@@ -4,65 +4,14 @@
 #include "layout/plan/plan_export.h"
 
 #include <QGuiApplication>
-#include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
-#include <map>
 
 #include "hand_built.h"
 #include "layout/plan/plan_strips.h"
+#include "svg_elements.h"
 
 namespace {
-
-// One <g id="…"> of the drawing: the x of its first line, of its first
-// rectangle and its width, of its polygon's apex, its texts.
-struct Element {
-    std::optional<double> lineX;
-    QList<double> lineXs;
-    std::optional<double> rectX;
-    std::optional<double> rectWidth;
-    std::optional<double> polygonX;
-    QStringList texts;
-};
-
-std::map<QString, Element> elementsOf(const QByteArray& svg) {
-    std::map<QString, Element> elements;
-    QXmlStreamReader xml(svg);
-    QString group;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("g")) group.clear();
-        if (!xml.isStartElement()) continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        const auto number = [&](const char* name) {
-            return attributes.value(QLatin1String(name)).toDouble();
-        };
-        if (xml.name() == QLatin1String("g")) {
-            group = attributes.value(QLatin1String("id")).toString();
-            if (elements.contains(group)) qFatal("two elements %s", qPrintable(group));
-            elements[group];
-            continue;
-        }
-        if (group.isEmpty()) continue;
-        Element& element = elements[group];
-        if (xml.name() == QLatin1String("line")) {
-            if (!element.lineX) element.lineX = number("x1");
-            element.lineXs << number("x1") << number("x2");
-        } else if (xml.name() == QLatin1String("rect") && !element.rectX) {
-            element.rectX = number("x");
-            element.rectWidth = number("width");
-        } else if (xml.name() == QLatin1String("polygon")) {
-            // The apex is the last point.
-            const QString last =
-                attributes.value(QLatin1String("points")).toString().split(u' ').last();
-            element.polygonX = last.split(u',').first().toDouble();
-        } else if (xml.name() == QLatin1String("text")) {
-            element.texts << xml.readElementText();
-        }
-    }
-    if (xml.hasError()) qFatal("the SVG is not well-formed: %s", qPrintable(xml.errorString()));
-    return elements;
-}
 
 bool dark(QRgb pixel) { return qGray(pixel) < 96; }
 
@@ -79,8 +28,8 @@ private slots:
 };
 
 void PlanExportTest::svgHoldsEverySupportAtItsPlace() {
-    const std::map<QString, Element> elements =
-        elementsOf(layout::plan::svgOf(layout::plan::sceneOf(hand_built::kilometre())));
+    const std::map<QString, svg_elements::Element> elements = svg_elements::elementsOf(
+        layout::plan::svgOf(layout::plan::sceneOf(hand_built::kilometre())));
     int supports = 0;
     for (const auto& [id, element] : elements)
         if (id.startsWith(QLatin1String("support-"))) ++supports;
@@ -88,7 +37,7 @@ void PlanExportTest::svgHoldsEverySupportAtItsPlace() {
     for (int number = 1; number <= 21; ++number) {
         const QString id = QStringLiteral("support-%1").arg(number);
         QVERIFY2(elements.contains(id), qPrintable(id));
-        const Element& support = elements.at(id);
+        const svg_elements::Element& support = elements.at(id);
         QVERIFY2(support.lineX && support.rectX, qPrintable(id));
         QCOMPARE(*support.lineX, 50.0 * (number - 1));
         // The mark is centred on its place.
@@ -98,8 +47,8 @@ void PlanExportTest::svgHoldsEverySupportAtItsPlace() {
 }
 
 void PlanExportTest::svgHoldsCurvesZonesAndSections() {
-    const std::map<QString, Element> elements =
-        elementsOf(layout::plan::svgOf(layout::plan::sceneOf(hand_built::kilometre())));
+    const std::map<QString, svg_elements::Element> elements = svg_elements::elementsOf(
+        layout::plan::svgOf(layout::plan::sceneOf(hand_built::kilometre())));
     struct Stretch {
         const char* id;
         double start;
@@ -115,7 +64,7 @@ void PlanExportTest::svgHoldsCurvesZonesAndSections() {
     };
     for (const Stretch& stretch : stretches) {
         QVERIFY2(elements.contains(QLatin1String(stretch.id)), stretch.id);
-        const Element& element = elements.at(QLatin1String(stretch.id));
+        const svg_elements::Element& element = elements.at(QLatin1String(stretch.id));
         QVERIFY2(element.rectX, stretch.id);
         QCOMPARE(*element.rectX, stretch.start);
         QCOMPARE(*element.rectX + *element.rectWidth, stretch.end);
@@ -133,7 +82,7 @@ void PlanExportTest::svgHoldsCurvesZonesAndSections() {
     for (const Bracket& bracket : {Bracket{"section-1", 0, 550, 250, "550 м"},
                                    Bracket{"section-2", 550, 1000, 750, "450 м"}}) {
         QVERIFY2(elements.contains(QLatin1String(bracket.id)), bracket.id);
-        const Element& element = elements.at(QLatin1String(bracket.id));
+        const svg_elements::Element& element = elements.at(QLatin1String(bracket.id));
         QCOMPARE(*std::ranges::min_element(element.lineXs), bracket.start);
         QCOMPARE(*std::ranges::max_element(element.lineXs), bracket.end);
         QVERIFY2(element.polygonX, bracket.id);
