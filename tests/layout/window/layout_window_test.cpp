@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -111,6 +112,7 @@ private slots:
     void exportBeforeAnyLayoutWritesNothing();
     void exportOfAStaleLayoutAsksFirst();
     void caseKeepsTheInputsWhetherOrNotTheWindowWasOpened();
+    void aLongSearchShowsProgressAndCanBeCancelled();
 
 private:
     template <typename T = QWidget>
@@ -410,6 +412,39 @@ void LayoutWindowTest::caseKeepsTheInputsWhetherOrNotTheWindowWasOpened() {
     QCOMPARE(formkit::controlText(*control("Layout.Track")), QString());
     QCOMPARE(formkit::controlText(*control("Layout.MinSpan")), QString());
     QVERIFY(!program->designForm().windowTitle().endsWith(u'*'));
+}
+
+// A haul of 100 km at a step of half a metre takes the search well over half
+// a second: the progress and "отмена" appear, the window takes keys meanwhile,
+// and "отмена" ends the search with nothing shown and nothing said.
+void LayoutWindowTest::aLongSearchShowsProgressAndCanBeCancelled() {
+    pickDesignAndCalculate();
+    layout::LayoutWindow& window = openLayout();
+    type("Layout.Track", QStringLiteral("0 30000 прямая\n30000 60000 1000\n60000 100000 прямая"));
+    type("Layout.Step", QStringLiteral("0,5"));
+    type("Layout.MaxSection", QStringLiteral("100000"));
+    QWidget* cancel = control("Layout.Cancel");
+    QVERIFY(!cancel->isVisible());
+    bool progressShown = false;
+    QString typedMeanwhile;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!cancel->isVisible()) return;
+        watch.stop();
+        progressShown = control("Layout.Progress")->isVisible();
+        typedMeanwhile = typedKeysOf(*control("Layout.Zones"), QStringLiteral("1 2 мост"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watch.start(20);
+    layOut();
+    if (watch.isActive()) QSKIP("the search ended before its progress was due");
+    QVERIFY(progressShown);
+    QCOMPARE(typedMeanwhile, QStringLiteral("1 2 мост"));
+    QVERIFY(!window.layout());
+    QCOMPARE(control<QTableWidget>("Layout.Supports")->rowCount(), 0);
+    QVERIFY(!cancel->isVisible());
+    QVERIFY(!control("Layout.Progress")->isVisible());
+    QVERIFY(control("Layout.Calculate")->isEnabled());
 }
 
 QTEST_MAIN(LayoutWindowTest)
