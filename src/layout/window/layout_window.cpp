@@ -48,6 +48,7 @@ namespace {
 constexpr int kProgressDelayMs = 500;
 constexpr int kProgressTickMs = 100;
 constexpr int kProgressSteps = 1000;
+constexpr int kListHeight = 150;
 
 struct ExportFilter {
     const char* filter;
@@ -96,6 +97,7 @@ QWidget* inputField(const InputField& field, QWidget* parent) {
         auto* list = new QPlainTextEdit(parent);
         list->setTabChangesFocus(true);  // a pasted tab still separates words
         list->setLineWrapMode(QPlainTextEdit::NoWrap);
+        list->setMaximumHeight(kListHeight);  // the grid below takes the rest
         formkit::markMultiLine(*list);
         control = list;
     } else {
@@ -177,6 +179,7 @@ void LayoutWindow::createControls() {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->verticalHeader()->setVisible(false);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     grid_->horizontalHeader()->setDefaultAlignment(
         Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     grid_->horizontalHeader()->setStretchLastSection(true);
