@@ -26,7 +26,7 @@ struct ReportDocument;
 //   set CONTROL TEXT | pick CONTROL ITEM | select CONTROL | click CONTROL |
 //   dblclick CONTROL | caret N | print
 //   CONTROL[.Enabled|.Visible|.Value|.ToolTipText|.Warning|.Stale|.Typed] | answer CAPTION | pdf
-//   PATH | save PATH | open PATH | new | export PATH
+//   PATH | save PATH | open PATH | new | export [Layout |Table ]PATH
 // Message boxes print "message TITLE: TEXT", shell launches "open PATH", the
 // exit button "exit" (and ends the script); an action a user could not do
 // prints "error LINE: REASON" on the error stream and ends with status 2.
@@ -46,7 +46,9 @@ struct ReportDocument;
 // `.Enabled` are the control's own settings as its form would show them. A
 // line break inside a printed text or message prints as one blank, so that
 // every output line is one event; its other control characters print as in
-// an error line. `print` of a table prints one line for the
+// an error line. A field of many lines (formkit::isMultiLine) is set and
+// printed with its line breaks, tabs and backslashes as \n, \t and \\
+// (list_escapes.h). `print` of a table prints one line for the
 // header and one for each row, "NAME=CELL;CELL;…". A menu item is clicked by
 // its object name on its form (Form2.mnuTable); a button that opens a file
 // dialog cannot be clicked.
@@ -62,7 +64,8 @@ public:
     // The control that `caret N` moves in (Numrik's "txtExpression"), if any.
     virtual QString caretControl() const;
     // `export PATH`: what the program's export button does once the file is
-    // chosen. Throws Refusal where there is nothing to export.
+    // chosen; PATH is the rest of the line, a first word naming the window
+    // included ("Layout x.csv"). Throws Refusal where there is nothing to export.
     virtual void exportTo(const QString& path);
     // Before `pdf PATH` writes the report: false when the user, asked, declines.
     virtual bool confirmReport();
