@@ -3,7 +3,9 @@
 # Takes docs/layout.png and help/images/layout.png from the real Tarvik on a
 # virtual X screen: the layout window opened from the calculation form's menu
 # after the design data of an example are typed in, the haul of
-# examples/haul-layout.tarvik typed into its lists, and "разложить" pressed.
+# examples/haul-layout.tarvik typed into its lists, and "разложить" pressed;
+# then docs/layout-pdf.png, the first page of the plan in that example's PDF,
+# copied into help/images/ too.
 # Usage: screenshot-layout.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,3 +56,13 @@ xdotool mousemove 5 5  # off the window, so that no tooltip shows
 sleep 2
 import -window "$layout" docs/layout.png
 cp docs/layout.png help/images/layout.png  # the help shows the same picture
+
+# The example's report as PDF (the batch tool, off the screen); its first
+# landscape page, the plan's first, as docs/layout-pdf.png.
+folder=$(mktemp -d)
+{ cat examples/haul-layout.tarvik; echo "pdf layout.pdf"; } |
+  QT_QPA_PLATFORM=offscreen "${2:-build}/bin/tarvik-batch" --dir "$folder" >/dev/null
+page=$(pdfinfo -f 1 -l 99 "$folder/layout.pdf" | awk '/size: +842/ { print $2; exit }')
+pdftoppm -png -r 60 -f "$page" -l "$page" -singlefile "$folder/layout.pdf" docs/layout-pdf
+rm -rf "$folder"
+cp docs/layout-pdf.png help/images/layout-pdf.png  # the help shows it too
