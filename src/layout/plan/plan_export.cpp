@@ -28,10 +28,11 @@ QByteArray svgOf(const PlanScene& scene) {
     const qreal right = (scene.end + kSvgMargin) * kExportPixelsPerMetre;
     SvgCanvas canvas(kExportPixelsPerMetre, QRectF(left, 0, right - left, kPlanHeight));
     PlanFrame frame;
-    frame.firstMetre = 0;  // x is the place itself
+    // x is the place itself, from the haul's start (which may lie before the origin) on.
+    frame.firstMetre = scene.start;
     frame.pixelsPerMetre = kExportPixelsPerMetre;
-    frame.left = 0;
-    frame.width = scene.end * kExportPixelsPerMetre;
+    frame.left = scene.start * kExportPixelsPerMetre;
+    frame.width = (scene.end - scene.start) * kExportPixelsPerMetre;
     frame.complete = true;
     drawPlan(canvas, scene, frame);
     return canvas.finish();

@@ -31,7 +31,6 @@ PlanView::PlanView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Plan"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(static_cast<int>(kPlanHeight) + 10);
-    setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

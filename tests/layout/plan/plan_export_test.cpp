@@ -22,6 +22,7 @@ class PlanExportTest : public QObject {
 private slots:
     void svgHoldsEverySupportAtItsPlace();
     void svgHoldsCurvesZonesAndSections();
+    void svgPlacesBeforeTheOrigin();
     void pngStripsCoverTheHaul_data();
     void pngStripsCoverTheHaul();
     void stripLabelsNameTheirPlaces();
@@ -88,6 +89,19 @@ void PlanExportTest::svgHoldsCurvesZonesAndSections() {
         QVERIFY2(element.polygonX, bracket.id);
         QCOMPARE(*element.polygonX, bracket.middle);
         QCOMPARE(element.texts, QStringList{QString::fromUtf8(bracket.length)});
+    }
+}
+
+void PlanExportTest::svgPlacesBeforeTheOrigin() {
+    const layout::Layout haul = hand_built::layoutOf(
+        {{"-150", "250", nullptr}}, {"-150", "-100", "-37,5", "25", "250"}, {}, {});
+    const auto elements =
+        svg_elements::elementsOf(layout::plan::svgOf(layout::plan::sceneOf(haul)));
+    const std::vector<double> places{-150, -100, -37.5, 25, 250};
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const QString id = QStringLiteral("support-%1").arg(index + 1);
+        QVERIFY2(elements.contains(id), qPrintable(id));
+        QCOMPARE(*elements.at(id).lineX, places[index]);
     }
 }
 
