@@ -22,6 +22,8 @@ constexpr double kClosestMetresAcross = 20;
 // One notch of the wheel, one press of + or −.
 constexpr double kZoomStep = 1.25;
 constexpr int kWheelNotch = 120;
+// The veil over a stale plan: white, this opaque.
+constexpr int kStaleVeilAlpha = 140;
 // A press that moves less than this is a click, not a drag.
 constexpr int kDragThreshold = 4;
 
@@ -99,6 +101,13 @@ void PlanView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     PainterCanvas canvas(painter);
     drawPlan(canvas, scene_, frame());
+    if (stale_) painter.fillRect(rect(), QColor(255, 255, 255, kStaleVeilAlpha));
+}
+
+void PlanView::setStale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    update();
 }
 
 void PlanView::resizeEvent(QResizeEvent* event) {

@@ -29,6 +29,8 @@ public:
     const PlanScene& scene() const noexcept { return scene_; }
 
     void fit();
+    // A layout older than its data is drawn faded, as its grid is greyed.
+    void setStale(bool stale);
     void showSupport(std::size_t row);
     std::optional<std::size_t> shownSupport() const noexcept { return selected_; }
 
@@ -66,6 +68,7 @@ private:
     std::optional<QPoint> pressedAt_;
     std::optional<double> pressedFirstMetre_;
     bool dragged_ = false;
+    bool stale_ = false;
 };
 
 }  // namespace layout::plan

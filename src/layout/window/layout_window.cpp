@@ -331,6 +331,7 @@ void LayoutWindow::showStaleness() {
     palette.setColor(QPalette::Text, stale ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
     grid_->setPalette(palette);
     summary_->setEnabled(!stale);
+    plan_->view().setStale(stale);
 }
 
 // Each control of the design the layout read tells its changes; a case opened

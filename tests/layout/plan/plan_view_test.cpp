@@ -49,6 +49,7 @@ private slots:
     void clickOnASupportTellsItsRow();
     void showingASupportBringsItIntoView();
     void tooltipGivesTheRow();
+    void staleIsFaded();
 
 private:
     std::unique_ptr<layout::plan::PlanView> view_;
@@ -178,6 +179,22 @@ void PlanViewTest::tooltipGivesTheRow() {
     QApplication::sendEvent(view_.get(), &help);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("строка 101"));
+}
+
+void PlanViewTest::staleIsFaded() {
+    const auto darkest = [this] {
+        const QImage image = view_->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        return darkest;
+    };
+    QCOMPARE(darkest(), 0);  // the track and the masts in black
+    view_->setStale(true);
+    QVERIFY(darkest() > 96);
+    view_->setStale(false);
+    QCOMPARE(darkest(), 0);
 }
 
 QTEST_MAIN(PlanViewTest)
