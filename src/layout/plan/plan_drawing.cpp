@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
 
 namespace layout::plan {
 
@@ -33,6 +34,9 @@ constexpr qreal kAxisBaseline = 144;
 
 // The zigzag is drawn this many pixels a metre across the track: 0,3 m is 6 px.
 constexpr qreal kZigzagPixelsPerMetre = 20;
+// A text may stand out of the frame by half its width: items this many
+// pixels beyond it are drawn too.
+constexpr qreal kOverhang = 60;
 // Texts keep this much room between them.
 constexpr qreal kTextGap = 6;
 // Below this many pixels between supports, their marks merge and the wire is left out.
@@ -75,15 +79,22 @@ private:
     qreal rightmost_ = -1e300;
 };
 
-// The items of a list sorted by their starts that may reach into the frame:
-// those starting before its last metre, from the first whose end reaches its first.
-template <typename Item, typename End>
-auto visibleItems(const std::vector<Item>& items, double first, double last, End end) {
+// The items of a list of stretches one after the other (starts and ends in
+// order) that reach into [first, last], found by bisection.
+template <typename Item>
+auto visibleItems(const std::vector<Item>& items, double first, double last) {
     const auto from =
-        std::ranges::find_if(items, [&](const Item& item) { return end(item) >= first; });
-    const auto to =
-        std::find_if(from, items.end(), [&](const Item& item) { return item.start > last; });
+        std::ranges::partition_point(items, [&](const Item& item) { return item.end < first; });
+    const auto to = std::partition_point(from, items.end(),
+                                         [&](const Item& item) { return item.start <= last; });
     return std::ranges::subrange(from, to);
+}
+
+// Every how many items a text of `width` pixels goes, items `gap` pixels apart
+// on the average: 1, 2, 5, 10… (every one where the frame is complete).
+std::size_t textStride(const PlanFrame& frame, qreal width, qreal gap) {
+    if (frame.complete) return 1;
+    return static_cast<std::size_t>(niceStride((width + kTextGap) / std::max<qreal>(gap, 1e-9)));
 }
 
 class Drawing {
@@ -92,9 +103,8 @@ public:
         : canvas_(canvas),
           scene_(scene),
           frame_(frame),
-          // A text may stand out of the frame by half its width: draw a little beyond it.
-          first_(frame.firstMetre - 60 / frame.pixelsPerMetre),
-          last_(frame.lastMetre() + 60 / frame.pixelsPerMetre) {}
+          first_(frame.firstMetre - kOverhang / frame.pixelsPerMetre),
+          last_(frame.lastMetre() + kOverhang / frame.pixelsPerMetre) {}
 
     void draw() {
         curves();
@@ -116,8 +126,7 @@ private:
     }
 
     void curves() {
-        const auto visible = visibleItems(scene_.curves, first_, last_,
-                                          [](const CurveBand& band) { return band.end; });
+        const auto visible = visibleItems(scene_.curves, first_, last_);
         int index = static_cast<int>(visible.begin() - scene_.curves.begin());
         for (const CurveBand& band : visible) {
             canvas_.beginGroup(QStringLiteral("curve-%1").arg(++index));
@@ -161,9 +170,7 @@ private:
     }
 
     void sections() {
-        const auto visible =
-            visibleItems(scene_.sections, first_, last_,
-                         [](const SectionBracket& section) { return section.end; });
+        const auto visible = visibleItems(scene_.sections, first_, last_);
         int index = static_cast<int>(visible.begin() - scene_.sections.begin());
         TextRow lengths(canvas_, frame_, row::kSectionBaseline, Ink::SectionLabel);
         for (const SectionBracket& section : visible) {
@@ -217,11 +224,8 @@ private:
 
         // Texts every `stride` supports, counted from the haul's first, so that
         // panning does not change which are shown.
-        const qreal numberWidth = canvas_.textWidth(QStringLiteral("0000"), Ink::SupportNumber);
-        const std::size_t stride =
-            frame_.complete ? 1
-                            : static_cast<std::size_t>(niceStride((numberWidth + kTextGap) /
-                                                                  std::max<qreal>(meanGap, 1e-9)));
+        const std::size_t stride = textStride(
+            frame_, canvas_.textWidth(QStringLiteral("0000"), Ink::SupportNumber), meanGap);
         TextRow numbers(canvas_, frame_, row::kNumberBaseline, Ink::SupportNumber);
         qreal lastMark = -1e300;
         for (std::size_t index = from; index < to; ++index) {
@@ -251,11 +255,8 @@ private:
     void spanLengths(std::size_t from, std::size_t to, qreal meanGap) {
         const std::vector<SpanMark>& spans = scene_.spans;
         TextRow lengths(canvas_, frame_, row::kSpanBaseline, Ink::SpanLength);
-        const qreal lengthWidth = canvas_.textWidth(QStringLiteral("00,0"), Ink::SpanLength);
         const std::size_t stride =
-            frame_.complete ? 1
-                            : static_cast<std::size_t>(niceStride((lengthWidth + kTextGap) /
-                                                                  std::max<qreal>(meanGap, 1e-9)));
+            textStride(frame_, canvas_.textWidth(QStringLiteral("00,0"), Ink::SpanLength), meanGap);
         for (std::size_t index = from; index < to && index < spans.size(); ++index) {
             if (index % stride != 0) continue;
             canvas_.beginGroup(QStringLiteral("span-%1").arg(index + 1));

@@ -34,8 +34,10 @@ PlanPane::PlanPane(QTableWidget& grid, QWidget* parent) : QWidget(parent), grid_
         if (row >= 0) view_->showSupport(static_cast<std::size_t>(row));
     });
     connect(view_, &PlanView::supportClicked, &grid_, [this](std::size_t row) {
-        grid_.selectRow(static_cast<int>(row));
-        grid_.scrollToItem(grid_.item(static_cast<int>(row), 0));
+        const int at = static_cast<int>(row);
+        if (at >= grid_.rowCount()) return;
+        grid_.selectRow(at);
+        if (const QTableWidgetItem* item = grid_.item(at, 0)) grid_.scrollToItem(item);
     });
 }
 
