@@ -307,7 +307,14 @@ void DesignCases::restore(const std::vector<cases::Entry>& given) {
     if (forms_.form(kCalculationForm) != nullptr) restoreCalculationForm();
     pendingLayout_ = cases::entriesOfForm(given, kLayoutForm);
     if (layoutWindow_ != nullptr) restoreLayoutWindow();
+    afterRestoring();
+}
+
+// The marks and the layout's stale mark follow values restored without their
+// change events. The layout window is of the extras, so it is called by name.
+void DesignCases::afterRestoring() {
     if (restored_) restored_();
+    if (layoutWindow_) QMetaObject::invokeMethod(layoutWindow_, "showStaleness");
 }
 
 void DesignCases::restoreLayoutWindow() {
@@ -326,7 +333,7 @@ void DesignCases::restoreCalculationForm() {
     applyQuietly(forms_, cases::restoringWrites(
                              cases::entriesOfForm(cases::caseEntries(view), kCalculationFormName)));
     forms_.apply(clearedResults());
-    if (restored_) restored_();
+    afterRestoring();
 }
 
 std::vector<cases::Entry> DesignCases::entries() const {

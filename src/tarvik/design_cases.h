@@ -75,6 +75,7 @@ private:
     void restore(const std::vector<cases::Entry>& given);
     void restoreCalculationForm();
     void restoreLayoutWindow();
+    void afterRestoring();
     std::vector<cases::Entry> entries() const;
     std::vector<cases::Entry> calculationEntries() const;
     void watchChanges(QWidget& form);

@@ -335,8 +335,8 @@ void LayoutWindow::showStaleness() {
 }
 
 // Each control of the design the layout read tells its changes; a case opened
-// or made new restores values without their events, which the next activation
-// of the window catches.
+// or made new restores values without their events and calls showStaleness
+// after.
 void LayoutWindow::watchSources() {
     for (const QMetaObject::Connection& watch : sourceWatches_) disconnect(watch);
     sourceWatches_.clear();

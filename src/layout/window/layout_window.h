@@ -63,6 +63,12 @@ public:
     // stale. A failure is shown as a message; false then.
     bool exportTo(const QString& path);
 
+public slots:
+    // Shows whether the layout is stale. The window follows the changes of
+    // the values it read by their events; whoever restores values without
+    // them (opening a case) calls this after.
+    void showStaleness();
+
 signals:
     // A new layout is shown.
     void laidOut();
@@ -81,7 +87,6 @@ private:
     SearchOutcome searchOffTheWindowsThread(const Haul& haul, const std::vector<PieceSpan>& spans);
     void exportChosen();
     void showLayout();
-    void showStaleness();
     void watchSources();
     std::vector<std::string> inputTexts() const;
     void tell(const std::string& text);

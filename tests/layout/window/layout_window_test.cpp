@@ -108,6 +108,7 @@ private slots:
     void badInputIsNamedAndTheLastLayoutStaysStale_data();
     void badInputIsNamedAndTheLastLayoutStaysStale();
     void aChangedValueMarksTheLayoutStaleUntilTypedBack();
+    void anOpenedCaseMarksTheLayoutStaleAtOnce();
     void exportWritesTheGridAndTheSummary();
     void exportBeforeAnyLayoutWritesNothing();
     void exportOfAStaleLayoutAsksFirst();
@@ -312,6 +313,31 @@ void LayoutWindowTest::aChangedValueMarksTheLayoutStaleUntilTypedBack() {
     typedKeysOf(*control("Form1.V"), wind);
     QVERIFY(!window.isStale());
     QVERIFY(!control("Layout.StaleNote")->isVisible());
+}
+
+// Opening a case restores values without their change events; the mark
+// follows all the same, without the window being activated.
+void LayoutWindowTest::anOpenedCaseMarksTheLayoutStaleAtOnce() {
+    pickDesignAndCalculate();
+    layout::LayoutWindow& window = openLayout();
+    type("Layout.Track", QStringLiteral("0 291 прямая"));
+    layOut();
+    const QString same = folder->filePath(QStringLiteral("same.tvk"));
+    QVERIFY(program->cases().saveTo(same));
+    const QString wind = formkit::controlText(*control("Form1.V"));
+    typedKeysOf(*control("Form1.V"), QStringLiteral("40"));
+    const QString windier = folder->filePath(QStringLiteral("windier.tvk"));
+    QVERIFY(program->cases().saveTo(windier));
+    typedKeysOf(*control("Form1.V"), wind);
+    QVERIFY(!control("Layout.StaleNote")->isVisibleTo(&window));
+
+    messages.answers = {platform::Answer::DontSave};  // "Сохранить изменения?"
+    program->cases().open(windier);
+    QVERIFY(window.isStale());
+    QVERIFY(control("Layout.StaleNote")->isVisibleTo(&window));
+    program->cases().open(same);
+    QVERIFY(!window.isStale());
+    QVERIFY(!control("Layout.StaleNote")->isVisibleTo(&window));
 }
 
 void LayoutWindowTest::exportWritesTheGridAndTheSummary() {
