@@ -240,13 +240,14 @@ void DesignCases::calculationFormCreated(QWidget& calculationForm) {
     showCaption();
 }
 
-void DesignCases::layoutWindowMayHaveOpened() {
+QWidget* DesignCases::layoutWindowMayHaveOpened() {
     QWidget* window = forms_.form(kLayoutWindow);
-    if (window == nullptr || window == layoutWindow_) return;
+    if (window == nullptr || window == layoutWindow_) return window;
     layoutWindow_ = window;
     restoreLayoutWindow();
     watchChanges(*window);
     showCaption();
+    return window;
 }
 
 // The question before a case is left: true when the user saved it or let its

@@ -64,7 +64,8 @@ public:
     void calculationFormCreated(QWidget& calculationForm);
     // The layout window may have been created since the last call: when it
     // has, it takes the case's layout inputs and tells its changes from now on.
-    void layoutWindowMayHaveOpened();
+    // Gives back the layout window, nullptr while there is none.
+    QWidget* layoutWindowMayHaveOpened();
     // Called after values were restored without their change events (opening a
     // case, "Новый", the calculation form taking a case's inputs).
     void onRestored(std::function<void()> restored) { restored_ = std::move(restored); }

@@ -75,7 +75,11 @@ void TarvikProgram::showCalculationForm() {
         feedback_->watch(*calculationForm_);
         // After the extras' own handler, which creates the layout window at its first trigger.
         QObject::connect(calcform::layoutMenuItem(*calculationForm_), &QAction::triggered,
-                         calculationForm_.get(), [this] { cases_->layoutWindowMayHaveOpened(); });
+                         calculationForm_.get(), [this] {
+                             // Ctrl+N, Ctrl+O, Ctrl+S work from there as from the forms.
+                             if (QWidget* layout = cases_->layoutWindowMayHaveOpened())
+                                 layout->addActions(fileShortcuts_);
+                         });
         QObject::connect(calculationForm_.get(), &calcform::CalculationForm::calculated,
                          feedback_.get(), &feedback::FieldFeedback::computed);
         calculationForm_->setReportConfirmation([this] { return confirmReport(); });

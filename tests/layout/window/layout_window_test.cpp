@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
@@ -111,9 +112,11 @@ private slots:
     void anOpenedCaseMarksTheLayoutStaleAtOnce();
     void exportWritesTheGridAndTheSummary();
     void exportBeforeAnyLayoutWritesNothing();
+    void exportButtonWritesTheChosenFile();
     void exportOfAStaleLayoutAsksFirst();
     void caseKeepsTheInputsWhetherOrNotTheWindowWasOpened();
     void aLongSearchShowsProgressAndCanBeCancelled();
+    void fileShortcutsWorkFromTheWindow();
 
 private:
     template <typename T = QWidget>
@@ -374,6 +377,25 @@ void LayoutWindowTest::exportBeforeAnyLayoutWritesNothing() {
     QVERIFY(!QFile::exists(path));
 }
 
+void LayoutWindowTest::exportButtonWritesTheChosenFile() {
+    pickDesignAndCalculate();
+    const QString path = folder->filePath(QStringLiteral("выбран.csv"));
+    int asked = 0;
+    layout::LayoutWindow window(program->forms(), messages, nullptr, [&](QWidget&) {
+        ++asked;
+        return path;
+    });
+    window.show();
+    auto* track = window.findChild<QPlainTextEdit*>(QStringLiteral("Track"));
+    typedKeysOf(*track, QStringLiteral("0 291 прямая"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Calculate")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Export")), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith((kStraightSummary + QStringLiteral("\r\n")).toUtf8()));
+}
+
 void LayoutWindowTest::exportOfAStaleLayoutAsksFirst() {
     pickDesignAndCalculate();
     layout::LayoutWindow& window = openLayout();
@@ -471,6 +493,19 @@ void LayoutWindowTest::aLongSearchShowsProgressAndCanBeCancelled() {
     QVERIFY(!cancel->isVisible());
     QVERIFY(!control("Layout.Progress")->isVisible());
     QVERIFY(control("Layout.Calculate")->isEnabled());
+}
+
+void LayoutWindowTest::fileShortcutsWorkFromTheWindow() {
+    pickDesignAndCalculate();
+    layout::LayoutWindow& window = openLayout();
+    openLayout();  // a second time adds nothing twice
+    type("Layout.Track", QStringLiteral("0 291 прямая"));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    messages.answers = {platform::Answer::DontSave};
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);  // "Новый"
+    QCOMPARE(messages.questions, QStringList{QStringLiteral("Сохранить изменения?")});
+    QCOMPARE(formkit::controlText(*control("Layout.Track")), QString());
 }
 
 QTEST_MAIN(LayoutWindowTest)
