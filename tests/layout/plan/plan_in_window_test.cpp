@@ -4,13 +4,17 @@
 // SVG and PNG, each read back against the grid's rows.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
@@ -46,6 +50,8 @@ private slots:
     void svgHoldsEveryRowAtItsPlace();
     void pngStripsCoverTheHaul();
     void otherExtensionsAreRefused();
+    void exportDialogAddsTheChosenFiltersExtension_data();
+    void exportDialogAddsTheChosenFiltersExtension();
     void reportHoldsTheLayoutWhileCurrent();
     void pdfHoldsEverySupportInOrder();
 
@@ -183,6 +189,44 @@ void PlanInWindowTest::otherExtensionsAreRefused() {
     QCOMPARE(shown.size(), 1u);
     QVERIFY2(shown[0].text.endsWith(QStringLiteral("выберите расширение .csv, .png или .svg")),
              qPrintable(shown[0].text));
+}
+
+void PlanInWindowTest::exportDialogAddsTheChosenFiltersExtension_data() {
+    QTest::addColumn<int>("downs");  // presses of Down in the list of file types
+    QTest::addColumn<QString>("written");
+    QTest::newRow("CSV, the first") << 0 << "plan 2.csv";
+    QTest::newRow("SVG") << 1 << "plan 2.svg";
+    QTest::newRow("PNG") << 2 << "plan 2.png";
+}
+
+// "экспорт…" with the desktop's dialog: a name typed without an extension
+// takes that of the file type chosen in the dialog's list.
+void PlanInWindowTest::exportDialogAddsTheChosenFiltersExtension() {
+    QFETCH(int, downs);
+    QFETCH(QString, written);
+    // The dialog starts in the current folder; one of its own for each row.
+    const QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(types && name);
+        types->setFocus();
+        for (int down = 0; down < downs; ++down) QTest::keyClick(types, Qt::Key_Down);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("plan 2"));
+        QTest::keyClick(name, Qt::Key_Return);
+        answered = true;
+    });
+    QTest::mouseClick(tarvik_->control("Layout.Export"), Qt::LeftButton);
+    QDir::setCurrent(before);
+    QVERIFY(answered);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
 }
 
 void PlanInWindowTest::reportHoldsTheLayoutWhileCurrent() {
