@@ -44,60 +44,89 @@ QSizeF turnTo(QPageLayout::Orientation orientation, QPagedPaintDevice& device, Q
     return paper.transposed();
 }
 
+// The document set for a device, page by page, before anything is painted.
+class DocumentPages {
+public:
+    DocumentPages(const ReportDocument& document, QPagedPaintDevice& device)
+        : upright_(paintSize(QPageLayout::Portrait, device)),
+          footHeight_(
+              QFontMetricsF(documentFont(Face::Proportional, kFootPoints), &device).height() * 2),
+          text_(textDocument(document, device, upright_.width())) {
+        text_->setPageSize(QSizeF(upright_.width(), upright_.height() - footHeight_));
+        for (int index = 0; index < text_->pageCount(); ++index)
+            pages.push_back({QPageLayout::Portrait,
+                             [this, index](QPainter& on, QSizeF) { paintTextPage(on, index); }});
+        if (document.plan) {
+            plan_.emplace(*document.plan, device,
+                          QSizeF(upright_.width(), upright_.height() - footHeight_));
+            for (int index = 0; index < plan_->tablePageCount(); ++index)
+                pages.push_back({QPageLayout::Portrait, [this, index](QPainter& on, QSizeF) {
+                                     plan_->paintTablePage(on, index);
+                                 }});
+            for (int index = 0; index < plan_->stripPageCount(); ++index)
+                pages.push_back({QPageLayout::Landscape, [this, index](QPainter& on, QSizeF body) {
+                                     plan_->paintStripPage(on, index, body);
+                                 }});
+        }
+    }
+    DocumentPages(const DocumentPages&) = delete;
+    DocumentPages& operator=(const DocumentPages&) = delete;
+
+    qreal footHeight() const noexcept { return footHeight_; }
+
+    std::vector<Page> pages;
+
+private:
+    void paintTextPage(QPainter& on, int index) const {
+        const qreal bodyHeight = text_->pageSize().height();
+        const QRectF body(0, index * bodyHeight, upright_.width(), bodyHeight);
+        on.translate(0, -body.top());
+        on.setClipRect(body);
+        QAbstractTextDocumentLayout::PaintContext context;
+        // The layout skips the lines outside the context's clip. A line that the pagination
+        // pushed to the next page touches this page's edge; without a pixel's margin it would
+        // be drawn here as well, out of sight but in the text that readers copy and search.
+        context.clip = body.adjusted(0, 1, 0, -1);
+        text_->documentLayout()->draw(&on, context);
+    }
+
+    QSizeF upright_;
+    qreal footHeight_;
+    std::unique_ptr<QTextDocument> text_;
+    std::optional<PlanSectionPages> plan_;
+};
+
 }  // namespace
 
 void useA4(QPagedPaintDevice& device) { device.setPageLayout(a4(QPageLayout::Portrait)); }
 
-std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaintDevice& device) {
+int pageCount(const ReportDocument& document, QPagedPaintDevice& device) {
+    return static_cast<int>(DocumentPages(document, device).pages.size());
+}
+
+std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaintDevice& device,
+                                     const QPageRanges& chosen) {
+    const DocumentPages set(document, device);
+    const std::vector<Page>& pages = set.pages;
+    const qreal footHeight = set.footHeight();
     QPainter painter;
     if (!painter.begin(&device)) return QStringLiteral("не удалось начать вывод страниц");
-    const QSizeF upright = paintSize(QPageLayout::Portrait, device);
     const QFont foot = documentFont(Face::Proportional, kFootPoints);
-    const qreal footHeight = QFontMetricsF(foot, &device).height() * 2;
-
-    const std::unique_ptr<QTextDocument> text = textDocument(document, device, upright.width());
-    text->setPageSize(QSizeF(upright.width(), upright.height() - footHeight));
-    const qreal bodyHeight = text->pageSize().height();
-    std::vector<Page> pages;
-    for (int index = 0; index < text->pageCount(); ++index)
-        pages.push_back({QPageLayout::Portrait, [&, index](QPainter& on, QSizeF) {
-                             const QRectF body(0, index * bodyHeight, upright.width(), bodyHeight);
-                             on.translate(0, -body.top());
-                             on.setClipRect(body);
-                             QAbstractTextDocumentLayout::PaintContext context;
-                             // The layout skips the lines outside the context's clip. A line
-                             // that the pagination pushed to the next page touches this
-                             // page's edge; without a pixel's margin it would be drawn here as
-                             // well, out of sight but in the text that readers copy and search.
-                             context.clip = body.adjusted(0, 1, 0, -1);
-                             text->documentLayout()->draw(&on, context);
-                         }});
-
-    std::optional<PlanSectionPages> plan;
-    if (document.plan) {
-        plan.emplace(*document.plan, device,
-                     QSizeF(upright.width(), upright.height() - footHeight));
-        for (int index = 0; index < plan->tablePageCount(); ++index)
-            pages.push_back({QPageLayout::Portrait, [&, index](QPainter& on, QSizeF) {
-                                 plan->paintTablePage(on, index);
-                             }});
-        for (int index = 0; index < plan->stripPageCount(); ++index)
-            pages.push_back({QPageLayout::Landscape, [&, index](QPainter& on, QSizeF body) {
-                                 plan->paintStripPage(on, index, body);
-                             }});
-    }
-
     const int count = static_cast<int>(pages.size());
+    const Page* previous = nullptr;
     for (int index = 0; index < count; ++index) {
+        // The foot keeps the number of the page in the whole document.
+        if (!chosen.isEmpty() && !chosen.contains(index + 1)) continue;
         const Page& page = pages[static_cast<std::size_t>(index)];
         painter.save();
         // A printer that cannot turn its pages refuses the new layout.
-        if (index > 0 && page.orientation != pages[index - 1].orientation)
+        if (previous != nullptr && page.orientation != previous->orientation)
             device.setPageLayout(a4(page.orientation));
-        if (index > 0 && !device.newPage()) {
+        if (previous != nullptr && !device.newPage()) {
             painter.restore();
             return QStringLiteral("не удалось начать новую страницу");
         }
+        previous = &page;
         const QSizeF size = turnTo(page.orientation, device, painter);
         painter.save();
         page.paintBody(painter, QSizeF(size.width(), size.height() - footHeight));

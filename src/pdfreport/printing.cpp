@@ -14,8 +14,12 @@ std::optional<QString> print(const ReportDocument& document, QWidget* parent) {
     useA4(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Печать"));
+    dialog.setMinMax(1, pageCount(document, printer));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    if (const auto failure = paintDocument(document, printer))
+    // Only a range counts: the dialog offers neither a selection nor a current page.
+    const QPageRanges chosen =
+        printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    if (const auto failure = paintDocument(document, printer, chosen))
         return QStringLiteral("Отчет не напечатан: %1.").arg(*failure);
     return std::nullopt;
 }

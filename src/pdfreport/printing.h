@@ -10,8 +10,9 @@ class QWidget;
 
 namespace pdfreport {
 
-// Shows the system's print dialog over `parent` (A4 chosen) and prints the
-// document as the PDF file would show it. Nothing happens when the user
+// Shows the system's print dialog over `parent` (A4 chosen, pages 1 to the
+// document's last offered) and prints the document as the PDF file would show
+// it, all of it or the pages chosen in the dialog. Nothing happens when the user
 // cancels; returns the message for the user when printing fails.
 std::optional<QString> print(const ReportDocument& document, QWidget* parent);
 

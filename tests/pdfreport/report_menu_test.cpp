@@ -4,15 +4,20 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <utility>
 
 #include "pdfreport/forms_pdf.h"
+#include "pdfreport/pdf_file.h"
 #include "poppler.h"
 #include "support/recording_services.h"
 
@@ -35,6 +40,19 @@ pdfreport::ReportDocument smallDocument() {
     return document;
 }
 
+// A report of several pages: the same paragraph many times over.
+pdfreport::ReportDocument longDocument() {
+    pdfreport::ReportDocument document = smallDocument();
+    for (int paragraph = 0; paragraph < 60; ++paragraph)
+        document.lines.insert(document.lines.end(), {"Данные для расчета Tarvik", "", "Итог:", ""});
+    return document;
+}
+
+// The page numbers at the feet of a PDF's pages, in order.
+QStringList pageFeet(const QString& pdf) {
+    return poppler::textLines(pdf).filter(QRegularExpression(QStringLiteral("^Страница \\d+ из")));
+}
+
 }  // namespace
 
 class ReportMenuTest : public QObject {
@@ -47,6 +65,8 @@ private slots:
     void pdfCancelledWritesNothing();
     void printCancelledPrintsNothing();
     void exportFailureIsAWarning();
+    void printHonoursThePagesChosen_data();
+    void printHonoursThePagesChosen();
 
 private:
     QAction& action(const char* name) {
@@ -131,6 +151,53 @@ void ReportMenuTest::exportFailureIsAWarning() {
     QCOMPARE(shown.front().icon, platform::MessageIcon::Warning);
     QVERIFY(shown.front().text.startsWith(QStringLiteral("Отчет в PDF не записан")));
     QVERIFY(recorder_->shell.opened.isEmpty());
+}
+
+void ReportMenuTest::printHonoursThePagesChosen_data() {
+    QTest::addColumn<QString>("range");  // "from-to" in the spin boxes
+    QTest::addColumn<QList<int>>("printed");
+    QTest::newRow("every page") << QString() << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("from 2 to 3") << "2-3" << QList<int>{2, 3};
+    QTest::newRow("the last only") << "6-6" << QList<int>{6};
+}
+
+// The dialog offers the document's own pages, and only those chosen come out of the printer.
+void ReportMenuTest::printHonoursThePagesChosen() {
+    QFETCH(QString, range);
+    QFETCH(QList<int>, printed);
+    const pdfreport::ReportDocument document = longDocument();
+    const QString whole = QDir(folder_->path()).filePath(QStringLiteral("whole.pdf"));
+    QCOMPARE(pdfreport::writePdf(document, whole), std::nullopt);
+    const QStringList everyFoot = pageFeet(whole);
+    QCOMPARE(everyFoot.size(), 6);  // the fixture's size: six pages
+
+    QMenu menu;
+    pdfreport::addReportActions(menu, *form_, recorder_->services, longDocument);
+    const QString path = QDir(folder_->path()).filePath(QStringLiteral("printed.pdf"));
+    int offeredFrom = 0, offeredTo = 0;
+    answerDialog([&](QWidget& dialog) {
+        QVERIFY(qobject_cast<QPrintDialog*>(&dialog));
+        auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+        offeredFrom = from->minimum();
+        offeredTo = to->maximum();
+        // Without a printer the dialog prints to a file; its name is typed in.
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        file->selectAll();
+        QTest::keyClicks(file, path);
+        if (!range.isEmpty()) {
+            dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+            from->setValue(range.section(u'-', 0, 0).toInt());
+            to->setValue(range.section(u'-', 1, 1).toInt());
+        }
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    menu.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
+    QCOMPARE(offeredFrom, 1);
+    QCOMPARE(offeredTo, 6);
+    QStringList expected;
+    for (const int page : printed) expected << everyFoot[page - 1];
+    QCOMPARE(pageFeet(path), expected);
 }
 
 QTEST_MAIN(ReportMenuTest)
