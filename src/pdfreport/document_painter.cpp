@@ -9,6 +9,7 @@
 
 #include "pdfreport/document_fonts.h"
 #include "pdfreport/plan_section_pages.h"
+#include "pdfreport/span_table_pages.h"
 #include "pdfreport/text_document.h"
 
 namespace pdfreport {
@@ -56,6 +57,12 @@ public:
         for (int index = 0; index < text_->pageCount(); ++index)
             pages.push_back({QPageLayout::Portrait,
                              [this, index](QPainter& on, QSizeF) { paintTextPage(on, index); }});
+        spanTable_.emplace(document, device,
+                           QSizeF(upright_.width(), upright_.height() - footHeight_));
+        for (int index = 0; index < spanTable_->pageCount(); ++index)
+            pages.push_back({QPageLayout::Portrait, [this, index](QPainter& on, QSizeF) {
+                                 spanTable_->paintPage(on, index);
+                             }});
         if (document.plan) {
             plan_.emplace(*document.plan, device,
                           QSizeF(upright_.width(), upright_.height() - footHeight_));
@@ -93,6 +100,7 @@ private:
     QSizeF upright_;
     qreal footHeight_;
     std::unique_ptr<QTextDocument> text_;
+    std::optional<SpanTablePages> spanTable_;
     std::optional<PlanSectionPages> plan_;
 };
 

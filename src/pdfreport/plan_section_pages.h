@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <vector>
 
+#include "pdfreport/painted_table.h"
 #include "pdfreport/report_document.h"
 #include "pdfreport/table_pages.h"
 
@@ -30,21 +31,15 @@ public:
     void paintStripPage(QPainter& painter, int page, QSizeF body) const;
 
 private:
-    qreal heightOf(const QStringList& cells, const QFont& font) const;
-    qreal paintRow(QPainter& painter, const QStringList& cells, const QFont& font, qreal top) const;
     QRectF summaryArea() const;
     qreal headingHeight() const;
 
     const PlanSection& section_;
     QPaintDevice& device_;
     qreal width_;
-    qreal padding_;
     QFont captionFont_;
     QFont summaryFont_;
-    QFont headerFont_;
-    QFont cellFont_;
-    std::vector<qreal> columnWidths_;
-    qreal headerHeight_ = 0;
+    PaintedTable table_;
     TablePages tablePages_;
 };
 

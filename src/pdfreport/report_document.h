@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QDate>
-#include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,6 +35,15 @@ struct PlanSection {
     std::function<void(QPainter& painter, int index, const QRectF& area)> drawStrip;
 };
 
+// A drawing in vector strokes and text: `draw` fills `area` (in the painter's
+// coordinates, of the aspect of `size`), white behind.
+struct Drawing {
+    QSizeF size;
+    std::function<void(QPainter& painter, const QRectF& area)> draw;
+
+    bool isNull() const noexcept { return !draw || size.isEmpty(); }
+};
+
 // What the PDF document and the printout hold: a title with the date and, when
 // given, the case's name; the lines of the text report (UTF-8), each kept
 // letter for letter and in order; then, when given, a table and a chart, and
@@ -45,7 +54,7 @@ struct ReportDocument {
     QDate date;
     std::vector<std::string> lines;
     std::optional<TextTable> table;
-    QImage chart;  // none when null
+    Drawing chart;  // none when null
     std::optional<PlanSection> plan;
 };
 

@@ -6,8 +6,6 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <QTextTable>
-#include <QTextTableFormat>
 #include <algorithm>
 
 #include "pdfreport/document_fonts.h"
@@ -63,48 +61,9 @@ public:
         paragraph(line, charFormat(mono));
     }
 
-    void table(const TextTable& table) {
-        paragraph(table.caption, charFormat(documentFont(Face::Proportional, kHeadingPoints, true)),
-                  12, 4);
-        const int columns = static_cast<int>(std::max<qsizetype>(1, table.header.size()));
-        QTextTableFormat format;
-        format.setBorder(0.5);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setCellPadding(fromPoints(2));
-        format.setCellSpacing(0);
-        format.setHeaderRowCount(1);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        QTextTable* cells =
-            cursor_.insertTable(static_cast<int>(table.rows.size()) + 1, columns, format);
-        const auto fill = [&](int row, const QStringList& texts, const QTextCharFormat& look) {
-            for (int column = 0; column < columns && column < texts.size(); ++column)
-                cells->cellAt(row, column).firstCursorPosition().insertText(texts[column], look);
-        };
-        fill(0, table.header, charFormat(documentFont(Face::Proportional, kBodyPoints - 1, true)));
-        for (std::size_t row = 0; row < table.rows.size(); ++row)
-            fill(static_cast<int>(row) + 1, table.rows[row],
-                 charFormat(documentFont(Face::Proportional, kBodyPoints - 1)));
-        cursor_.movePosition(QTextCursor::End);
-    }
-
-    void image(QTextDocument& text, const QImage& image) {
-        const QUrl name(QStringLiteral("pdfreport://chart"));
-        text.addResource(QTextDocument::ImageResource, name, image);
-        QTextImageFormat format;
-        format.setName(name.toString());
-        // The chart spans the column, whatever its own size in pixels.
-        format.setWidth(formatLength(width_));
-        format.setHeight(formatLength(width_) * image.height() / image.width());
-        paragraph({}, charFormat(documentFont(Face::Proportional, kBodyPoints)), 12);
-        cursor_.insertImage(format);
-    }
-
 private:
     // Lengths in formats count pixels of a 96 dpi screen; the layout scales them to the device.
     static qreal fromPoints(qreal value) { return value * kFormatDpi / 72.0; }
-    qreal formatLength(qreal devicePixels) const {
-        return devicePixels * kFormatDpi / device_.logicalDpiX();
-    }
 
     QTextCursor cursor_;
     QPaintDevice& device_;
@@ -166,8 +125,6 @@ std::unique_ptr<QTextDocument> textDocument(const ReportDocument& document, QPai
     Writer writer(*text, device, width);
     writeTitle(writer, document);
     writeLines(writer, document.lines);
-    if (document.table) writer.table(*document.table);
-    if (!document.chart.isNull()) writer.image(*text, document.chart);
     return text;
 }
 

@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tarvik/table_in_report.h"
 
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+
 #include "spantable/window/open_table.h"
 #include "spantable/window/table_window.h"
 
@@ -21,6 +28,26 @@ pdfreport::TextTable textTable(const spantable::Table& table, const QString& cap
     return text;
 }
 
+// The chart as the window shows it, without the window's grey around it, as an SVG drawing:
+// the PDF and the printout draw its strokes and texts at their own resolution, on white.
+pdfreport::Drawing vectorChart(QChartView& view) {
+    const QRectF drawn = view.chart()->sceneBoundingRect();
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(drawn.size().toSize());
+        generator.setViewBox(QRectF(QPointF(0, 0), drawn.size()));
+        QPainter painter(&generator);
+        view.scene()->render(&painter, QRectF(QPointF(0, 0), drawn.size()), drawn);
+    }
+    return {drawn.size(), [svg](QPainter& painter, const QRectF& area) {
+                painter.fillRect(area, Qt::white);
+                QSvgRenderer(svg).render(&painter, area);
+            }};
+}
+
 }  // namespace
 
 void addCurrentSpanTable(pdfreport::ReportDocument& document, QWidget& calculationForm,
@@ -29,7 +56,7 @@ void addCurrentSpanTable(pdfreport::ReportDocument& document, QWidget& calculati
     if (window == nullptr || !window->computedFrom() || !window->computedFrom()->stillHolds(forms))
         return;
     document.table = textTable(window->table(), window->windowTitle());
-    document.chart = window->chartImage();
+    document.chart = vectorChart(window->chartView());
 }
 
 }  // namespace tarvik

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QImage>
+#include <QMultiMap>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,6 +62,8 @@ private slots:
     void pageNumbers();
     void fontsEmbeddedAndA4();
     void tableAndChartAfterTheLines();
+    void spanTableIsSetAsADocument_data();
+    void spanTableIsSetAsADocument();
     void failureKeepsTheOlderFile_data();
     void failureKeepsTheOlderFile();
 
@@ -156,9 +159,10 @@ void PdfDocumentTest::tableAndChartAfterTheLines() {
                                           {QStringLiteral("V, м/с"), QStringLiteral("Tarvik, м")},
                                           {{QStringLiteral("25"), QStringLiteral("71,5")},
                                            {QStringLiteral("31"), QStringLiteral("62,8038")}}};
-    document.chart = QImage(400, 200, QImage::Format_RGB32);
-    document.chart.fill(Qt::white);
-    QPainter(&document.chart).drawLine(0, 199, 399, 0);
+    document.chart = {QSizeF(400, 200), [](QPainter& painter, const QRectF& area) {
+                          painter.fillRect(area, Qt::white);
+                          painter.drawLine(area.bottomLeft(), area.topRight());
+                      }};
     const QString pdf = folder_.filePath(QStringLiteral("table.pdf"));
     QVERIFY(!pdfreport::writePdf(document, pdf));
 
@@ -173,7 +177,115 @@ void PdfDocumentTest::tableAndChartAfterTheLines() {
         poppler::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
             .mid(2);
-    QCOMPARE(images.size(), 1);
+    QCOMPARE(images, QStringList());  // the chart is strokes, not a picture
+}
+
+namespace {
+
+// A span table of `rows` rows under heads of several words; radius 1000 + the row's index,
+// the 922337203685477 m of the longest radius the lists take in the third row.
+pdfreport::TextTable spanTable(int rows) {
+    pdfreport::TextTable table{
+        QStringLiteral("Таблица пролетов"),
+        {QStringLiteral("R кривой, м"), QStringLiteral("Tarvik без учета несущего троса, м"),
+         QStringLiteral("Tarvik, м (по вертикальному габариту)"), QStringLiteral("не более, м")},
+        {}};
+    for (int row = 0; row < rows; ++row)
+        table.rows.push_back(
+            {row == 2 ? QStringLiteral("922337203685477") : QString::number(1000 + row),
+             row % 2 ? QStringLiteral("7,5") : QStringLiteral("62,8038"), QStringLiteral("77,2429"),
+             QStringLiteral("70")});
+    return table;
+}
+
+QStringList pageText(const QString& pdf, int page) {
+    QStringList lines =
+        poppler::run(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                      QString::number(page), QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(u'\n');
+    for (QString& line : lines) line = line.simplified();
+    return lines;
+}
+
+// The right edges of the words of the PDF as `pdftotext -bbox` places them, by word.
+QMultiMap<QString, double> rightEdges(const QString& pdf) {
+    const QString boxes = poppler::run(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"[\\d.]+\">([^<]*)</word>"));
+    QMultiMap<QString, double> edges;
+    for (const QRegularExpressionMatch& match : word.globalMatch(boxes))
+        edges.insert(match.captured(2), match.captured(1).toDouble());
+    return edges;
+}
+
+}  // namespace
+
+void PdfDocumentTest::spanTableIsSetAsADocument_data() {
+    QTest::addColumn<int>("rows");
+    for (const int rows : {1, 2, 3, 4, 30, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 120, 130})
+        QTest::addRow("%d rows", rows) << rows;
+}
+
+// Rows whole and never fewer than three on a page, heads wrapped between words, numbers
+// to the right, a long radius on one line and the chart in strokes.
+void PdfDocumentTest::spanTableIsSetAsADocument() {
+    QFETCH(int, rows);
+    pdfreport::ReportDocument document = typicalDocument();
+    document.table = spanTable(rows);
+    document.chart = {QSizeF(400, 200), [](QPainter& painter, const QRectF& area) {
+                          painter.fillRect(area, Qt::white);
+                          painter.drawLine(area.bottomLeft(), area.topRight());
+                      }};
+    const QString pdf = folder_.filePath(QStringLiteral("span table.pdf"));
+    QVERIFY(!pdfreport::writePdf(document, pdf));
+
+    const int pages =
+        static_cast<int>(poppler::run(QStringLiteral("pdfinfo"), {pdf})
+                             .section(QRegularExpression(QStringLiteral("Pages:\\s+")), 1)
+                             .section(u'\n', 0, 0)
+                             .toInt());
+    const QRegularExpression rowLine(QStringLiteral("^(\\d+) (62,8038|7,5) 77,2429 70$"));
+    QStringList seen;
+    std::vector<int> perPage;
+    for (int page = 1; page <= pages; ++page) {
+        int onPage = 0;
+        for (const QString& line : pageText(pdf, page)) {
+            const QRegularExpressionMatch row = rowLine.match(line);
+            if (!row.hasMatch()) continue;
+            seen << row.captured(1);
+            ++onPage;
+        }
+        if (onPage > 0) perPage.push_back(onPage);
+    }
+    // Every row once, on one line with all its cells.
+    QStringList expected;
+    for (const QStringList& row : document.table->rows) expected << row.front();
+    QCOMPARE(seen, expected);
+    for (const int count : perPage)
+        QVERIFY2(count >= std::min(rows, 3), qPrintable(QString::number(count)));
+
+    // Each head's words are whole words of the text.
+    const QMultiMap<QString, double> edges = rightEdges(pdf);
+    for (const QString& head : document.table->header)
+        for (const QString& word : head.split(u' '))
+            QVERIFY2(edges.contains(word), qPrintable(word));
+    // The numbers of a column end where their column ends.
+    const auto sameEdge = [&edges](const char* first, const char* second) {
+        const QList<double> a = edges.values(QLatin1String(first));
+        const QList<double> b = edges.values(QLatin1String(second));
+        return !a.isEmpty() && !b.isEmpty() && std::abs(a.front() - b.front()) < 0.5;
+    };
+    if (rows >= 2) QVERIFY(sameEdge("62,8038", "7,5"));
+    if (rows >= 3) QVERIFY(sameEdge("1000", "922337203685477"));
+
+    const QStringList images =
+        poppler::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .mid(2);
+    QCOMPARE(images, QStringList());
 }
 
 void PdfDocumentTest::failureKeepsTheOlderFile_data() {

@@ -142,8 +142,6 @@ void TableWindow::showTable() {
     drawChart(*chart_->chart(), table_);
 }
 
-QImage TableWindow::chartImage() { return chart_->grab().toImage(); }
-
 void TableWindow::exportChosen() {
     const QString path = chooser_(*this);
     if (!path.isEmpty()) exportTo(path);

@@ -41,8 +41,6 @@ public:
     // The table is still the forms' own while the forms hold all of it.
     const std::optional<ReadSnapshot>& computedFrom() const noexcept { return computedFrom_; }
     QChartView& chartView() noexcept { return *chart_; }
-    // The chart as the window shows it.
-    QImage chartImage();
 
     // What the export does once a file is chosen: CSV, PNG or SVG by the
     // extension. A failure is shown as a message; false then.
