@@ -16,11 +16,12 @@ class QRectF;
 namespace pdfreport {
 
 // A table of texts set after the report's lines: a caption, the column heads
-// and the rows, each a list of cell texts.
+// and the rows, each a list of cell texts; then lines said of the whole table.
 struct TextTable {
     QString caption;
     QStringList header;
     std::vector<QStringList> rows;
+    QStringList notes = {};
 };
 
 // A section of its own after the rest: its caption and a line under it, a

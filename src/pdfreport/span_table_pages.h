@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <optional>
 
@@ -14,7 +15,8 @@ class QPainter;
 namespace pdfreport {
 
 // The span table and its chart, after the report's lines on pages of their
-// own: the caption and the table (its head on each of its pages), then the
+// own: the caption and the table (its head on each of its pages) with its
+// notes under its last rows, then the
 // chart across the column, under the table's last rows where they leave room
 // for it and on a page of its own otherwise.
 class SpanTablePages {
@@ -28,6 +30,9 @@ public:
 private:
     int tablePageCount() const noexcept;
     qreal captionHeight() const;
+    // The notes set from `top`, and the room they take under the rows with the gap above.
+    QRectF notesArea(qreal top) const;
+    qreal notesHeight() const;
     // Where the rows of a table page end.
     qreal tableBottom(int page) const;
     void paintChart(QPainter& painter, qreal top) const;
@@ -36,6 +41,7 @@ private:
     QPaintDevice& device_;
     QSizeF body_;
     QFont captionFont_;
+    QFont notesFont_;
     std::optional<PaintedTable> table_;
     TablePages tablePages_;
     qreal chartHeight_ = 0;

@@ -235,6 +235,8 @@ void PdfDocumentTest::spanTableIsSetAsADocument() {
     QFETCH(int, rows);
     pdfreport::ReportDocument document = typicalDocument();
     document.table = spanTable(rows);
+    const QString note = QStringLiteral("зигзаги и bk доп в таблице — по профилю пути");
+    document.table->notes = {note};
     document.chart = {QSizeF(400, 200), [](QPainter& painter, const QRectF& area) {
                           painter.fillRect(area, Qt::white);
                           painter.drawLine(area.bottomLeft(), area.topRight());
@@ -250,9 +252,11 @@ void PdfDocumentTest::spanTableIsSetAsADocument() {
     const QRegularExpression rowLine(QStringLiteral("^(\\d+) (62,8038|7,5) 77,2429 70$"));
     QStringList seen;
     std::vector<int> perPage;
+    int noteAfterRows = 0;  // how often the note follows the table's last row on its page
     for (int page = 1; page <= pages; ++page) {
         int onPage = 0;
         for (const QString& line : pageText(pdf, page)) {
+            if (line == note && seen.size() == rows) ++noteAfterRows;
             const QRegularExpressionMatch row = rowLine.match(line);
             if (!row.hasMatch()) continue;
             seen << row.captured(1);
@@ -264,6 +268,7 @@ void PdfDocumentTest::spanTableIsSetAsADocument() {
     QStringList expected;
     for (const QStringList& row : document.table->rows) expected << row.front();
     QCOMPARE(seen, expected);
+    QCOMPARE(noteAfterRows, 1);
     for (const int count : perPage)
         QVERIFY2(count >= std::min(rows, 3), qPrintable(QString::number(count)));
 
