@@ -5,7 +5,7 @@
 # of an example typed in, then the calculation form after "вычислить" is pressed
 # and the preliminary calculation is run, then the span table opened from the
 # calculation form's menu and computed for three wind speeds; the first and the
-# last copied into help/images/ as well.
+# last copied into help/images/ as well; then Numrik beside it for the help.
 # Usage: screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,3 +35,17 @@ xdotool key Tab space
 sleep 1
 import -window "$table" docs/table.png
 cp docs/table.png help/images/table.png
+
+# Numrik beside it with an expression computed: help/images/numrik-window.png,
+# its client area as the help shows it.
+HOME=$tarvik_screen_home XDG_RUNTIME_DIR=$tarvik_screen_home QT_QPA_PLATFORM=xcb \
+  "${1:-build}/bin/numrik" &
+numrik_program=$!
+numrik=$(tarvik_screen_window '^Numrik$')
+sleep 1
+xdotool mousemove --window "$numrik" 280 40 click 1 type "(2+3)*4"
+xdotool mousemove --window "$numrik" 360 124 click 1
+xdotool mousemove 5 5
+sleep 1
+import -window "$numrik" help/images/numrik-window.png
+kill "$numrik_program"
