@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "text/utf8.h"
+
 namespace calcform {
 
 namespace {
@@ -41,48 +43,14 @@ char toByte(char32_t character) {
     return kUnrepresentable;
 }
 
-struct Decoded {
-    char32_t character;
-    std::size_t length;
-};
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// One character at the start of `bytes`; nothing when they do not begin with valid UTF-8.
-std::optional<Decoded> decode(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (lead < 0x80) return Decoded{lead, 1};
-    std::size_t length = 0;
-    char32_t character = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, character = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, character = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, character = lead & 0x07, smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (bytes.size() < length) return std::nullopt;
-    for (std::size_t index = 1; index < length; ++index) {
-        const auto byte = static_cast<unsigned char>(bytes[index]);
-        if (!isContinuation(byte)) return std::nullopt;
-        character = (character << 6) | (byte & 0x3F);
-    }
-    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (character < smallest || surrogate || character > 0x10FFFF) return std::nullopt;
-    return Decoded{character, length};
-}
-
 }  // namespace
 
 std::string toWindows1251(std::string_view utf8) {
     std::string bytes;
     bytes.reserve(utf8.size());
     while (!utf8.empty()) {
-        const std::optional<Decoded> decoded = decode(utf8);
-        bytes += decoded ? toByte(decoded->character) : kUnrepresentable;
+        const std::optional<text::utf8::CodePoint> decoded = text::utf8::decode(utf8);
+        bytes += decoded ? toByte(decoded->value) : kUnrepresentable;
         utf8.remove_prefix(decoded ? decoded->length : 1);
     }
     return bytes;

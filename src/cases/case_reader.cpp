@@ -6,9 +6,11 @@
 #include "cases/case_format.h"
 #include "cases/case_key.h"
 #include "cases/quoted_text.h"
-#include "cases/utf8.h"
+#include "text/utf8.h"
 
 namespace cases {
+
+namespace utf8 = text::utf8;
 
 namespace {
 

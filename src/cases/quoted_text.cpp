@@ -5,9 +5,11 @@
 #include <array>
 #include <stdexcept>
 
-#include "cases/utf8.h"
+#include "text/utf8.h"
 
 namespace cases {
+
+namespace utf8 = text::utf8;
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 namespace common {
 
-// Applies the writes of a handler's or calculation's outcome in order, then shows its
-// message, if any, the way both of Tarvik's forms do: in a box titled "сообщение" with
-// the information icon.
+// Applies the writes of a handler's or calculation's outcome in order, then tells its
+// notice, if any, in Tarvik's message box. The notice is worded before the writes apply,
+// with the captions the user read when the step ran.
 void applyOutcome(const formkit::Forms& forms, const fields::Outcome& outcome,
                   platform::Messages& messages);
 

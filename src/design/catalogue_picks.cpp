@@ -7,7 +7,6 @@
 #include "design/option_displays.h"
 #include "design/outcomes.h"
 #include "design/selection_handlers.h"
-#include "fields/failure_text.h"
 #include "fields/field_table.h"
 #include "fields/reading.h"
 #include "numeric/conversions.h"
@@ -65,7 +64,7 @@ Outcome onWindRegionPicked(const Reader& form) {
         k = readCurrency(form, form1::kWindCoefficient);
         region = readCurrency(form, form1::kWindRegion);
     } catch (const numeric::Failure& failure) {
-        return refusing(fields::failureText(failure, form));
+        return refusing(failure);
     }
     numeric::Currency speed;
     const auto row = std::ranges::find(kWindSpeeds, k, &WindSpeedRow::k);
@@ -95,7 +94,7 @@ Outcome onWirePicked(const Reader& form) {
     try {
         share = readCurrency(form, form1::kTensionShare);
     } catch (const numeric::Failure& failure) {
-        return refusing(fields::failureText(failure, form));
+        return refusing(failure);
     }
     const std::string name = form.text(form1::kWireList);
     Outcome outcome = writing({fields::setText(form1::kWirePlus, "+")});

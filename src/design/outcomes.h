@@ -15,6 +15,6 @@ inline std::string str(std::string_view text) { return std::string(text); }
 
 inline fields::Outcome writing(fields::Writes writes) { return {std::move(writes), std::nullopt}; }
 
-inline fields::Outcome refusing(std::string message) { return {{}, std::move(message)}; }
+inline fields::Outcome refusing(fields::Notice notice) { return {{}, std::move(notice)}; }
 
 }  // namespace design

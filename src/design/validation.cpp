@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "fields/field_table.h"
@@ -28,13 +29,13 @@ bool radiusSet(const fields::Reader& form) {
 
 }  // namespace
 
-std::optional<std::string> checkDesignData(const fields::Reader& form) {
+std::optional<fields::Notice> checkDesignData(const fields::Reader& form) {
     const bool complete = std::ranges::none_of(
         kRequiredFields, [&form](std::string_view field) { return form.text(field).empty(); });
     const bool straight = form.selected(form1::kStraight);
     const bool curve = form.selected(form1::kCurve);
     if (complete && (straight || (curve && radiusSet(form)))) return std::nullopt;
-    return kIncompleteDataMessage;
+    return fields::Missing::DesignValue;
 }
 
 }  // namespace design

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "fields/failure_text.h"
+#include "wording/calculations.h"
 #include "fields/plausible_ranges.h"
 #include "fields/reading.h"
 #include "numeric/conversions.h"
@@ -91,7 +91,7 @@ std::string inputWarning(const fields::Field& field, const fields::Reader& forms
     try {
         value = fields::currencyOf(text, field.control);
     } catch (const numeric::Failure& failure) {
-        return fields::failureText(failure, forms);
+        return wording::failureText(failure, forms);
     }
     const fields::PlausibleRange* range = fields::findRange(field.control);
     if (range == nullptr) return {};

@@ -261,9 +261,4 @@ constexpr std::string_view alternativeCaptionOf(ControlName control) {
     return findField(control)->alternativeCaption;
 }
 
-// The caption the user reads at this moment, trailing blanks dropped, with its qualifier
-// ("К/То, кгс" while "пол" is selected). A label that shows nothing at this moment leaves the
-// caption that the field has with its option the other way.
-std::string captionNow(const Field& field, const Reader& forms);
-
 }  // namespace fields

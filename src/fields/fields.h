@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "numeric/currency.h"
+#include "numeric/failure.h"
 
 // The vocabulary between the forms and the logic behind them. The widgets are
 // the one store of state: a handler or a calculation reads what it needs by
@@ -50,12 +52,22 @@ Write setToolTip(std::string_view control, std::string tip);
 Write setSelected(std::string_view control, bool selected);
 Write setFocus(std::string_view control);
 
+// Values the forms lack before a step can start.
+enum class Missing {
+    DesignValue,         // "вычислить" of the design-data form: a required field is empty
+    PreliminaryResults,  // the step with the messenger: a preliminary result is empty
+};
+
+// What a handler or calculation has to tell the user, as a value: what failed and
+// where. The wording module (src/wording) words it for the message box.
+using Notice = std::variant<numeric::Failure, Missing>;
+
 // What a handler or calculation leaves behind: the writes to apply, in order,
-// and then, if set, a message for the user ("сообщение" box with the
-// information icon). A failed calculation usually has no writes and a message.
+// and then, if set, what to tell the user. A failed calculation usually has no
+// writes and a notice.
 struct Outcome {
     Writes writes;
-    std::optional<std::string> message;
+    std::optional<Notice> notice;
 };
 
 // Read access to the current state of the forms.

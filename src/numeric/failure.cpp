@@ -1,41 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numeric/failure.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
 namespace numeric {
 namespace {
 
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
+// clang-format off
+constexpr std::array<std::string_view, 6> kErrorNames = {
+    "division by zero",                 // DivisionByZero
+    "fractional power of a negative",   // NegativeBase
+    "logarithm of a non-positive",      // NonPositiveLogarithm
+    "overflow",                         // Overflow
+    "invalid operation",                // InvalidOperation
+    "beyond the four-decimal range",    // CurrencyRange
+};
+// clang-format on
 
-std::string conversionMessage(const std::string& field, const std::string& text, bool outOfRange) {
-    if (outOfRange) {
-        return field.empty()
-                   ? "число \"" + text + "\" вне допустимого диапазона"
-                   : "в поле «" + field + "» число вне допустимого диапазона: \"" + text + "\"";
-    }
-    if (field.empty()) {
-        return isBlank(text) ? std::string("число не задано")
-                             : "текст \"" + text + "\" не является числом";
-    }
-    return isBlank(text) ? "поле «" + field + "» не заполнено"
-                         : "в поле «" + field + "» нет числа: \"" + text + "\"";
-}
-
-std::string arithmeticMessage(ArithmeticError error, const std::string& operation) {
-    std::string message = std::string("ошибка вычисления: ") + describe(error);
-    if (!operation.empty()) message += " (" + operation + ")";
-    return message;
+std::string developerText(FailureKind kind, ArithmeticError error, const std::string& subject,
+                          const std::string& text) {
+    if (kind == FailureKind::Arithmetic)
+        return std::string(kErrorNames[static_cast<std::size_t>(error)]) + " in " + subject;
+    const char* what = error == ArithmeticError::CurrencyRange ? "number beyond the range"
+                                                                : "no number";
+    return std::string(what) + " \"" + text + "\"" + (subject.empty() ? "" : " in " + subject);
 }
 
 }  // namespace
 
 Failure::Failure(FailureKind kind, ArithmeticError error, std::string subject, std::string text)
     : kind_(kind), error_(error), subject_(std::move(subject)), text_(std::move(text)) {
-    what_ = message();
+    what_ = developerText(kind_, error_, subject_, text_);
 }
 
 Failure Failure::conversion(std::string text, std::string field) {
@@ -56,29 +53,6 @@ Failure Failure::arithmetic(ArithmeticError error, std::string operation) {
 Failure Failure::inField(std::string field) const {
     if (kind_ != FailureKind::Conversion) return *this;
     return Failure(kind_, error_, std::move(field), text_);
-}
-
-std::string Failure::message() const {
-    return kind_ == FailureKind::Conversion ? conversionMessage(subject_, text_, outOfRange())
-                                            : arithmeticMessage(error_, subject_);
-}
-
-const char* describe(ArithmeticError error) noexcept {
-    switch (error) {
-        case ArithmeticError::DivisionByZero:
-            return "деление на ноль";
-        case ArithmeticError::NegativeBase:
-            return "дробная степень отрицательного числа";
-        case ArithmeticError::NonPositiveLogarithm:
-            return "логарифм неположительного числа";
-        case ArithmeticError::Overflow:
-            return "переполнение";
-        case ArithmeticError::InvalidOperation:
-            return "недопустимая операция";
-        case ArithmeticError::CurrencyRange:
-            return "число вне допустимого диапазона";
-    }
-    return "неизвестная ошибка";
 }
 
 }  // namespace numeric

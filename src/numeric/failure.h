@@ -43,8 +43,8 @@ public:
     // Only a conversion takes the field; an arithmetic failure keeps its operation.
     Failure inField(std::string field) const;
 
-    // A one-line Russian description for the user, naming the subject.
-    std::string message() const;
+    // For a developer's log: what failed and its subject, in English. The user's words
+    // are the wording module's.
     const char* what() const noexcept override { return what_.c_str(); }
 
 private:
@@ -56,8 +56,5 @@ private:
     std::string text_;
     std::string what_;
 };
-
-// Russian wording of an arithmetic error, e.g. "деление на ноль".
-const char* describe(ArithmeticError error) noexcept;
 
 }  // namespace numeric

@@ -282,7 +282,7 @@ Design readDesign(const fields::Reader& forms) {
 }
 
 fields::Outcome preliminary(const fields::Reader& forms) {
-    return reportingFailure(forms, [&]() -> fields::Outcome {
+    return reportingFailure([&]() -> fields::Outcome {
         StepInputs in = read(kPreliminaryReads, forms);
         readOptions(forms, in.design);
         const PreliminaryResults results = preliminary(in.design);
@@ -296,8 +296,9 @@ fields::Outcome preliminary(const fields::Reader& forms) {
 
 fields::Outcome withMessenger(const fields::Reader& forms) {
     PreliminaryTexts texts = readPreliminaryTexts(forms);
-    if (std::ranges::any_of(texts, &std::string::empty)) return {{}, "не установленны значения"};
-    return reportingFailure(forms, [&]() -> fields::Outcome {
+    if (std::ranges::any_of(texts, &std::string::empty))
+        return {{}, fields::Missing::PreliminaryResults};
+    return reportingFailure([&]() -> fields::Outcome {
         StepInputs in = read(kWithMessengerReads, forms, &texts);
         readOptions(forms, in.design);
         const WithMessengerResults results = withMessenger(in.design, in.preliminary);
@@ -311,7 +312,7 @@ fields::Outcome withMessenger(const fields::Reader& forms) {
 }
 
 fields::Outcome iceLoads(const fields::Reader& forms) {
-    return reportingFailure(forms, [&]() -> fields::Outcome {
+    return reportingFailure([&]() -> fields::Outcome {
         const IceResults results = iceLoads(read(kIceReads, forms).design);
         fields::Outcome outcome;
         outcome.writes.reserve(kIceWrites.size() + 1);
@@ -322,7 +323,7 @@ fields::Outcome iceLoads(const fields::Reader& forms) {
 }
 
 fields::Outcome check(const fields::Reader& forms) {
-    return reportingFailure(forms, [&]() -> fields::Outcome {
+    return reportingFailure([&]() -> fields::Outcome {
         const StepInputs in = read(kCheckReads, forms);
         const Currency clearance = clearanceSpan(in.ice.a, in.ice.b);
         const std::string clearanceText = CurrencyToText(clearance);
@@ -336,7 +337,7 @@ fields::Outcome check(const fields::Reader& forms) {
             writeText(outcome.writes, fields::fieldOf(form2::kRecommendation),
                       recommendation(withMessengerText, withMessenger, clearanceText, clearance));
         } catch (const numeric::Failure& failure) {
-            outcome.message = failureText(failure, forms);
+            outcome.notice = failure;
         }
         return outcome;
     });

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "fields/failure_text.h"
 #include "fields/field_table.h"
 #include "fields/fields.h"
 #include "fields/reading.h"
@@ -14,8 +13,8 @@
 #include "numeric/failure.h"
 
 // What the four calculations share: reading a field as Currency, naming the
-// step in which an arithmetic failure happens, and turning a failure into the
-// message the user sees.
+// step in which an arithmetic failure happens, and handing a failure on as the
+// outcome's notice.
 namespace span {
 
 using numeric::Currency;
@@ -43,8 +42,6 @@ auto computing(const char* operation, Step&& step) -> decltype(step()) {
     }
 }
 
-using fields::failureText;
-
 // Appends the write of a result's text, built in its place: a Write built first and moved
 // there would copy its short strings once more.
 inline void writeText(fields::Writes& writes, const fields::Field& field, std::string text) {
@@ -57,11 +54,11 @@ inline void writeText(fields::Writes& writes, const fields::Field& field, std::s
 
 // Runs a calculation; its first failure becomes an Outcome without writes.
 template <typename Calculation>
-fields::Outcome reportingFailure(const fields::Reader& forms, Calculation&& calculation) {
+fields::Outcome reportingFailure(Calculation&& calculation) {
     try {
         return calculation();
     } catch (const numeric::Failure& failure) {
-        return {{}, failureText(failure, forms)};
+        return {{}, failure};
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spantable/lists.h"
 
-#include "fields/failure_text.h"
+#include "wording/wording.h"
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
 
@@ -32,7 +32,7 @@ std::optional<numeric::Currency> number(std::string_view entry) {
 
 ListError notANumber(std::string_view list, std::string_view entry) {
     // A long entry is echoed as the forms' messages echo a field's text.
-    return {"В списке " + std::string(list) + " не число: \"" + fields::echo(entry) + "\""};
+    return {"В списке " + std::string(list) + " не число: \"" + wording::echo(entry) + "\""};
 }
 
 }  // namespace

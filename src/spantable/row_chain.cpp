@@ -6,7 +6,7 @@
 #include <span>
 
 #include "design/catalogues.h"
-#include "fields/failure_text.h"
+#include "wording/calculations.h"
 #include "fields/field_table.h"
 #include "numeric/conversions.h"
 #include "span/chain.h"
@@ -125,7 +125,7 @@ RowSpans RowChain::pressTheFourButtons() const {
 }
 
 std::string RowChain::reason(const numeric::Failure& failure) const {
-    std::string text = fields::shortFailureText(failure, forms_);
+    std::string text = wording::shortFailureText(failure, forms_);
     std::ranges::replace(text, ';', ',');
     return text;
 }

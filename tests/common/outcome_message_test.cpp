@@ -46,8 +46,7 @@ void OutcomeMessageTest::writesComeBeforeTheMessage() {
     RecordingMessages messages(forms);
 
     common::applyOutcome(
-        forms, {{fields::setText("Form1.Text7", "5")}, "не установленно одно из значений"},
-        messages);
+        forms, {{fields::setText("Form1.Text7", "5")}, fields::Missing::DesignValue}, messages);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].title, "сообщение");
     QCOMPARE(messages.shown[0].text, "не установленно одно из значений");

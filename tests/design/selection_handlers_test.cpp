@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "design/catalogues.h"
 #include "fields/map_reader.h"
+#include "support/told.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ TEST_P(CoefficientPick, WritesRegionOneSpeedAndTooltip) {
     EXPECT_EQ(form.text("Form1.V"), c.speed);
     EXPECT_EQ(form.text("Form1.Combo2"), "1");
     EXPECT_TRUE(contains(outcome.writes, fields::setToolTip("Form1.Combo1", c.tip)));
-    EXPECT_FALSE(outcome.message);
+    EXPECT_EQ(support::told(outcome, form), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +102,7 @@ TEST_P(WindLookup, WritesTableSpeedOrZero) {
     form.texts["Form1.Combo1"] = c.coefficient;
     form.texts["Form1.Combo2"] = c.region;
     const Outcome outcome = run(form, design::onWindRegionPicked);
-    EXPECT_FALSE(outcome.message);
+    EXPECT_EQ(support::told(outcome, form), std::nullopt);
     EXPECT_EQ(form.text("Form1.V"), c.speed);
 }
 
@@ -132,8 +134,7 @@ TEST_P(WindLookupFailure, ReportsAndKeepsSpeed) {
     form.texts["Form1.V"] = "33";
     const Outcome outcome = run(form, design::onWindRegionPicked);
     EXPECT_TRUE(outcome.writes.empty());
-    ASSERT_TRUE(outcome.message);
-    EXPECT_EQ(*outcome.message, c.message);
+    EXPECT_EQ(support::told(outcome, form), c.message);
     EXPECT_EQ(form.text("Form1.V"), "33");
 }
 
@@ -284,8 +285,7 @@ TEST(WirePick, ShareThatIsNoNumberIsReportedByItsList) {
     form.texts["Form1.List1"] = "М-120";
     const Outcome outcome = run(form, design::onWirePicked);
     EXPECT_TRUE(outcome.writes.empty());
-    ASSERT_TRUE(outcome.message);
-    EXPECT_EQ(*outcome.message,
+    EXPECT_EQ(support::told(outcome, form),
               "Не число в поле «Тв в % при tmin» (окно данных, скорость ветра): \"0,7x\"");
 }
 

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "fields/map_reader.h"
+#include "wording/calculations.h"
 
 namespace {
 
@@ -38,11 +40,12 @@ TEST_P(DesignDataCheck, RefusesIncompleteData) {
     fields::MapReader form = completeForm();
     if (c.curve) form.selectedOptions = {"Form1.Option2"};
     if (c.field != nullptr) form.texts[c.field] = c.text;
-    const auto message = design::checkDesignData(form);
+    const std::optional<fields::Notice> refusal = design::checkDesignData(form);
     if (c.passes) {
-        EXPECT_FALSE(message);
+        EXPECT_FALSE(refusal);
     } else {
-        EXPECT_EQ(message, "не установленно одно из значений");
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(wording::noticeText(*refusal, form), "не установленно одно из значений");
     }
 }
 

@@ -3,47 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 namespace numeric {
 namespace {
-
-struct MessageCase {
-    const char* name;
-    Failure failure;
-    const char* message;
-};
-
-class FailureMessage : public testing::TestWithParam<MessageCase> {};
-
-TEST_P(FailureMessage, RussianSentence) {
-    EXPECT_EQ(GetParam().failure.message(), GetParam().message);
-    EXPECT_EQ(std::string(GetParam().failure.what()), GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, FailureMessage,
-    testing::Values(
-        MessageCase{"FieldWithText", Failure::conversion("1,2,3", "пролёт"),
-                    "в поле «пролёт» нет числа: \"1,2,3\""},
-        MessageCase{"EmptyField", Failure::conversion("", "пролёт"), "поле «пролёт» не заполнено"},
-        MessageCase{"BlankField", Failure::conversion("  ", "пролёт"),
-                    "поле «пролёт» не заполнено"},
-        MessageCase{"TextWithoutField", Failure::conversion("abc"),
-                    "текст \"abc\" не является числом"},
-        MessageCase{"EmptyWithoutField", Failure::conversion(""), "число не задано"},
-        MessageCase{"FieldNamedLater", Failure::conversion("x").inField("Text13"),
-                    "в поле «Text13» нет числа: \"x\""},
-        MessageCase{"Arithmetic", Failure::arithmetic(ArithmeticError::DivisionByZero, "деление"),
-                    "ошибка вычисления: деление на ноль (деление)"},
-        MessageCase{"ArithmeticKeepsOperation",
-                    Failure::arithmetic(ArithmeticError::Overflow, "умножение").inField("Text13"),
-                    "ошибка вычисления: переполнение (умножение)"},
-        MessageCase{"ArithmeticWithoutOperation",
-                    Failure::arithmetic(ArithmeticError::CurrencyRange, ""),
-                    "ошибка вычисления: число вне допустимого диапазона"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FailureFields, InFieldKeepsTheRest) {
     const Failure named = Failure::conversion("1e", "Text7").inField("Text8");
@@ -52,17 +15,19 @@ TEST(FailureFields, InFieldKeepsTheRest) {
     EXPECT_EQ(named.text(), "1e");
 }
 
-TEST(Describe, EveryErrorHasItsOwnWording) {
-    std::set<std::string> wordings;
-    for (const ArithmeticError error :
-         {ArithmeticError::DivisionByZero, ArithmeticError::NegativeBase,
-          ArithmeticError::NonPositiveLogarithm, ArithmeticError::Overflow,
-          ArithmeticError::InvalidOperation, ArithmeticError::CurrencyRange}) {
-        const std::string wording = describe(error);
-        EXPECT_FALSE(wording.empty());
-        wordings.insert(wording);
-    }
-    EXPECT_EQ(wordings.size(), 6u);
+TEST(FailureFields, InFieldLeavesAnArithmeticFailureAsItIs) {
+    const Failure named =
+        Failure::arithmetic(ArithmeticError::Overflow, "умножение").inField("Text13");
+    EXPECT_EQ(named.kind(), FailureKind::Arithmetic);
+    EXPECT_EQ(named.error(), ArithmeticError::Overflow);
+    EXPECT_EQ(named.subject(), "умножение");
+}
+
+TEST(FailureFields, OutOfRangeIsAConversion) {
+    const Failure failure = Failure::outOfRange("1e300", "Text7");
+    EXPECT_EQ(failure.kind(), FailureKind::Conversion);
+    EXPECT_TRUE(failure.outOfRange());
+    EXPECT_FALSE(Failure::conversion("1e300", "Text7").outOfRange());
 }
 
 }  // namespace

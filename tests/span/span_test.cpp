@@ -16,6 +16,7 @@
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
 #include "span/chain.h"
+#include "support/told.h"
 #include "support/typical_design.h"
 
 namespace fields {
@@ -85,13 +86,13 @@ TEST_P(ChainTest, WritesTheDerivedTextsAndTheSecondPressRepeatsThem) {
     fields::MapReader forms = formsWith(kDesign, row.overrides, row.options);
 
     const fields::Outcome first = span::preliminary(forms);
-    EXPECT_FALSE(first.message.has_value()) << *first.message;
+    EXPECT_EQ(support::told(first, forms), std::nullopt);
     EXPECT_EQ(first.writes, textWritesThenEnable(row.preliminary, "Form2.Command3"));
     forms.apply(first.writes);
     EXPECT_EQ(span::preliminary(forms).writes, first.writes);
 
     const fields::Outcome second = span::withMessenger(forms);
-    EXPECT_FALSE(second.message.has_value()) << *second.message;
+    EXPECT_EQ(support::told(second, forms), std::nullopt);
     EXPECT_EQ(second.writes, textWrites(row.withMessenger));
     forms.apply(second.writes);
     EXPECT_EQ(span::withMessenger(forms).writes, second.writes);
@@ -244,7 +245,7 @@ TEST(WithMessengerTest, UsesAndCopiesASpanTypedOverByTheUser) {
 
     const fields::Outcome outcome = span::withMessenger(forms);
 
-    EXPECT_FALSE(outcome.message.has_value());
+    EXPECT_EQ(support::told(outcome, forms), std::nullopt);
     EXPECT_EQ(outcome.writes, textWrites({{"Form2.Text1", "70"},
                                           {"Form2.Text21", "2,1591"},
                                           {"Form2.Text20", "0,0264"},
@@ -270,13 +271,13 @@ TEST_P(IceTest, WritesTheDerivedLoadsAndTheCheckReadsThemBack) {
     forms.texts["Form2.Text22"] = "65";
 
     const fields::Outcome loads = span::iceLoads(forms);
-    EXPECT_FALSE(loads.message.has_value()) << *loads.message;
+    EXPECT_EQ(support::told(loads, forms), std::nullopt);
     EXPECT_EQ(loads.writes, textWritesThenEnable(row.iceLoads, "Form2.Command5"));
     forms.apply(loads.writes);
     EXPECT_EQ(span::iceLoads(forms).writes, loads.writes);
 
     const fields::Outcome checked = span::check(forms);
-    EXPECT_FALSE(checked.message.has_value()) << *checked.message;
+    EXPECT_EQ(support::told(checked, forms), std::nullopt);
     EXPECT_EQ(checked.writes, textWrites(row.check));
     EXPECT_EQ(span::check(forms).writes, checked.writes);
 }
@@ -350,7 +351,7 @@ TEST_P(CheckTest, NamesTheSmallerSpanByValue) {
 
     const fields::Outcome outcome = span::check(forms);
 
-    EXPECT_FALSE(outcome.message.has_value()) << *outcome.message;
+    EXPECT_EQ(support::told(outcome, forms), std::nullopt);
     EXPECT_EQ(outcome.writes,
               textWrites({{"Form2.Text10", row.clearance}, {"Form2.Label11", row.recommendation}}));
 }
@@ -380,7 +381,7 @@ TEST(CheckTest, WritesTheClearanceSpanBeforeItFailsToReadTheSpanWithTheMessenger
     const fields::Outcome outcome = span::check(forms);
 
     EXPECT_EQ(outcome.writes, textWrites({{"Form2.Text10", "71,0784"}}));
-    EXPECT_EQ(outcome.message,
+    EXPECT_EQ(support::told(outcome, forms),
               "Поле «Tarvik, м (с учетом н/тр)» (окно расчета, определение Tarvik) не заполнено");
 }
 
@@ -418,7 +419,7 @@ TEST_P(FailureTest, WritesNothingAndSaysWhy) {
     const fields::Outcome outcome = row.operation(forms);
 
     EXPECT_TRUE(outcome.writes.empty());
-    EXPECT_EQ(outcome.message, row.message);
+    EXPECT_EQ(support::told(outcome, forms), row.message);
 }
 
 const std::string kDivisionByZero = "Ошибка вычисления: деление на ноль при вычислении ";

@@ -7,7 +7,7 @@
 #include <string_view>
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-namespace cases::utf8 {
+namespace text::utf8 {
 
 struct CodePoint {
     char32_t value;
@@ -26,4 +26,4 @@ std::size_t utf16Length(std::string_view text) noexcept;
 
 void append(std::string& out, char32_t codePoint);
 
-}  // namespace cases::utf8
+}  // namespace text::utf8

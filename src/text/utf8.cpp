@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cases/utf8.h"
+#include "text/utf8.h"
 
-namespace cases::utf8 {
+namespace text::utf8 {
 
 namespace {
 
@@ -73,4 +73,4 @@ void append(std::string& out, char32_t codePoint) {
     }
 }
 
-}  // namespace cases::utf8
+}  // namespace text::utf8
