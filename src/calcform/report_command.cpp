@@ -2,10 +2,11 @@
 #include "calcform/calculation_form.h"
 #include "calcform/report.h"
 #include "calcform/report_file.h"
+#include "common/written_file.h"
 #include "fields/field_table.h"
 #include "formkit/access.h"
 #include "platform/report_folder.h"
-#include "platform/shell.h"
+#include "platform/services.h"
 
 namespace calcform {
 
@@ -18,14 +19,8 @@ void CalculationForm::writeReport() {
     const QString fileName = forms_.selected(form2::kReportAsText) ? QStringLiteral("tarvik.txt")
                                                                    : QStringLiteral("tarvik.doc");
     const QString path = platform::inFolder(platform::reportFolderOf(services_), fileName);
-    if (const auto failure = saveFile(path, reportBytes(forms_))) {
-        services_.messages.show(
-            QStringLiteral("сообщение"),
-            QStringLiteral("Отчет не записан в файл %1: %2.").arg(path, *failure),
-            platform::MessageIcon::Information);
-        return;
-    }
-    services_.shell.open(path);
+    common::openOrTell(services_, wording::Output::Report, path,
+                       saveFile(path, reportBytes(forms_)));
 }
 
 }  // namespace calcform

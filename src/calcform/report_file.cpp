@@ -13,17 +13,17 @@ namespace {
 
 // An older report that this user may not write is refused before any temporary
 // file is made; it is then the cause, unless its folder refuses new files as well.
-QString openFailure(const QString& path) {
+platform::OutputFailure openFailure(const QString& path) {
+    using platform::OutputFailure;
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) return QStringLiteral("папка не найдена");
-    if (!folder.isDir()) return QStringLiteral("на месте папки находится файл");
-    if (file.isDir()) return QStringLiteral("в папке есть папка с тем же именем");
-    if (file.isSymLink() && !file.exists())
-        return QStringLiteral("файл является ссылкой на несуществующий файл");
+    if (!folder.exists()) return OutputFailure::FolderMissing;
+    if (!folder.isDir()) return OutputFailure::FolderIsAFile;
+    if (file.isDir()) return OutputFailure::FileIsAFolder;
+    if (file.isSymLink() && !file.exists()) return OutputFailure::DanglingLink;
     if (folder.isWritable() && file.exists() && !file.isWritable())
-        return QStringLiteral("файл защищен от записи");
-    return QStringLiteral("в папку нельзя записать файл (нет прав или она только для чтения)");
+        return OutputFailure::FileReadOnly;
+    return OutputFailure::FolderRefusesFiles;
 }
 
 // A FIFO, a device or a socket in the file's place is never replaced: renaming the
@@ -33,20 +33,15 @@ bool isOtherThanAFile(const QString& path) {
     return file.exists() && !file.isFile() && !file.isDir();
 }
 
-QString writeFailure(QFileDevice::FileError error) {
-    if (error == QFileDevice::RenameError)
-        return QStringLiteral(
-            "прежний файл не удалось заменить (возможно, он открыт в другой "
-            "программе)");
-    return QStringLiteral("ошибка записи (возможно, диск переполнен)");
+platform::OutputFailure writeFailure(QFileDevice::FileError error) {
+    return error == QFileDevice::RenameError ? platform::OutputFailure::NotReplaced
+                                             : platform::OutputFailure::WriteFailed;
 }
 
 }  // namespace
 
-std::optional<QString> saveFile(const QString& path, const std::string& bytes) {
-    if (isOtherThanAFile(path))
-        return QStringLiteral(
-            "на месте файла находится не обычный файл (канал, устройство или сокет)");
+std::optional<platform::OutputFailure> saveFile(const QString& path, const std::string& bytes) {
+    if (isOtherThanAFile(path)) return platform::OutputFailure::NotAFile;
     QSaveFile file(path);
     // Writing over the old file in place would lose it on a failure half-way.
     file.setDirectWriteFallback(false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@
 // Tarvik's design case over its two forms: which controls it holds (from the
 // table of fields), what they hold now, and the writes that put a case back.
 namespace cases {
+
+// What a text box and the edit field of a combo box take; a longer text would be cut.
+inline constexpr std::size_t kTextBoxLength = 32767;
 
 // Every field of a case: the design-data form's texts, summary captions,
 // lists and option groups, then the calculation form's inputs and its
@@ -41,15 +45,5 @@ std::vector<Entry> entriesOfForm(const std::vector<Entry>& entries, std::string_
 // write raises the option's event; the caller that must not run the handlers
 // applies those writes with the events held back.
 fields::Writes restoringWrites(const std::vector<Entry>& entries);
-
-// The message for a file that cannot be opened as a case: the file, then the
-// line and what is wrong with it.
-std::string readFailureText(const ReadFailure& failure, std::string_view file);
-
-// The warning after a case without some fields has opened: the fields named by
-// the captions the forms show now and where they sit, as the calculations'
-// messages name them.
-std::string missingFieldsText(const std::vector<std::string>& keys, std::string_view file,
-                              const fields::Reader& forms);
 
 }  // namespace cases

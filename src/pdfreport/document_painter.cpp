@@ -112,13 +112,14 @@ int pageCount(const ReportDocument& document, QPagedPaintDevice& device) {
     return static_cast<int>(DocumentPages(document, device).pages.size());
 }
 
-std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaintDevice& device,
-                                     const QPageRanges& chosen) {
+std::optional<platform::OutputFailure> paintDocument(const ReportDocument& document,
+                                                     QPagedPaintDevice& device,
+                                                     const QPageRanges& chosen) {
     const DocumentPages set(document, device);
     const std::vector<Page>& pages = set.pages;
     const qreal footHeight = set.footHeight();
     QPainter painter;
-    if (!painter.begin(&device)) return QStringLiteral("не удалось начать вывод страниц");
+    if (!painter.begin(&device)) return platform::OutputFailure::PagesNotBegun;
     const QFont foot = documentFont(Face::Proportional, kFootPoints);
     const int count = static_cast<int>(pages.size());
     const Page* previous = nullptr;
@@ -132,7 +133,7 @@ std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaint
             device.setPageLayout(a4(page.orientation));
         if (previous != nullptr && !device.newPage()) {
             painter.restore();
-            return QStringLiteral("не удалось начать новую страницу");
+            return platform::OutputFailure::PageNotBegun;
         }
         previous = &page;
         const QSizeF size = turnTo(page.orientation, device, painter);
@@ -146,7 +147,7 @@ std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaint
                          QStringLiteral("Страница %1 из %2").arg(index + 1).arg(count));
         painter.restore();
     }
-    if (!painter.end()) return QStringLiteral("не удалось закончить вывод страниц");
+    if (!painter.end()) return platform::OutputFailure::PagesNotEnded;
     return std::nullopt;
 }
 

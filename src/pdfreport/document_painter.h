@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pdfreport/report_document.h"
+#include "platform/output_failure.h"
 
 class QPagedPaintDevice;
 
@@ -20,8 +21,9 @@ int pageCount(const ReportDocument& document, QPagedPaintDevice& device);
 // Sets the document page by page on the device (a PDF writer or a printer),
 // in its page layout, with the page number at the foot of each page: every
 // page, or those of `chosen` (numbered from 1) where it holds any. Returns
-// the reason, in Russian, when the device cannot be painted on.
-std::optional<QString> paintDocument(const ReportDocument& document, QPagedPaintDevice& device,
-                                     const QPageRanges& chosen = {});
+// why the device could not be painted on.
+std::optional<platform::OutputFailure> paintDocument(const ReportDocument& document,
+                                                     QPagedPaintDevice& device,
+                                                     const QPageRanges& chosen = {});
 
 }  // namespace pdfreport

@@ -2,6 +2,7 @@
 #include "pdfreport/forms_pdf.h"
 
 #include "calcform/report.h"
+#include "common/written_file.h"
 #include "pdfreport/pdf_file.h"
 #include "pdfreport/report_lines.h"
 #include "platform/services.h"
@@ -16,17 +17,13 @@ ReportDocument reportDocument(const fields::Reader& forms) {
     return document;
 }
 
-std::optional<QString> writeReportPdf(const fields::Reader& forms, const QString& path) {
+std::optional<platform::OutputFailure> writeReportPdf(const fields::Reader& forms,
+                                                      const QString& path) {
     return writePdf(reportDocument(forms), path);
 }
 
 void exportPdf(const ReportDocument& document, const QString& path, platform::Services& services) {
-    if (const auto failure = writePdf(document, path)) {
-        services.messages.show(QStringLiteral("сообщение"), *failure,
-                               platform::MessageIcon::Warning);
-        return;
-    }
-    services.shell.open(path);
+    common::openOrTell(services, wording::Output::PdfReport, path, writePdf(document, path));
 }
 
 }  // namespace pdfreport

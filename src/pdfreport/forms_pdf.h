@@ -6,6 +6,7 @@
 
 #include "fields/fields.h"
 #include "pdfreport/report_document.h"
+#include "platform/output_failure.h"
 
 namespace platform {
 struct Services;
@@ -18,12 +19,13 @@ namespace pdfreport {
 // case's name, the span table and the chart when it has them.
 ReportDocument reportDocument(const fields::Reader& forms);
 
-// Writes the PDF of the current report as `path`; the message on a failure.
-std::optional<QString> writeReportPdf(const fields::Reader& forms, const QString& path);
+// Writes the PDF of the current report as `path`; why it failed, on a failure.
+std::optional<platform::OutputFailure> writeReportPdf(const fields::Reader& forms,
+                                                      const QString& path);
 
 // Writes the document as the PDF file `path` and hands the file to the desktop,
-// as "отчет" does with the text report; a failure is shown in a message box
-// "сообщение" instead, and nothing is opened.
+// as "отчет" does with the text report; a failure is told in Tarvik's message box
+// instead, and nothing is opened.
 void exportPdf(const ReportDocument& document, const QString& path, platform::Services& services);
 
 }  // namespace pdfreport

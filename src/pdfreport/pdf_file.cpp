@@ -9,15 +9,8 @@
 
 namespace pdfreport {
 
-namespace {
-
-QString failureMessage(const QString& path, const QString& cause) {
-    return QStringLiteral("Отчет в PDF не записан в файл %1: %2.").arg(path, cause);
-}
-
-}  // namespace
-
-std::optional<QString> writePdf(const ReportDocument& document, const QString& path) {
+std::optional<platform::OutputFailure> writePdf(const ReportDocument& document,
+                                                const QString& path) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -26,13 +19,10 @@ std::optional<QString> writePdf(const ReportDocument& document, const QString& p
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("Tarvik"));
         useA4(writer);
-        if (const auto failure = paintDocument(document, writer))
-            return failureMessage(path, *failure);
+        if (const auto failure = paintDocument(document, writer)) return failure;
     }
     // The same atomic replacement as the text report, with its reasons.
-    if (const auto failure = calcform::saveFile(path, bytes.toStdString()))
-        return failureMessage(path, *failure);
-    return std::nullopt;
+    return calcform::saveFile(path, bytes.toStdString());
 }
 
 }  // namespace pdfreport

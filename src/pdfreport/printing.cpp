@@ -8,7 +8,7 @@
 
 namespace pdfreport {
 
-std::optional<QString> print(const ReportDocument& document, QWidget* parent) {
+std::optional<platform::OutputFailure> print(const ReportDocument& document, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.title);
     useA4(printer);
@@ -19,9 +19,7 @@ std::optional<QString> print(const ReportDocument& document, QWidget* parent) {
     // Only a range counts: the dialog offers neither a selection nor a current page.
     const QPageRanges chosen =
         printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
-    if (const auto failure = paintDocument(document, printer, chosen))
-        return QStringLiteral("Отчет не напечатан: %1.").arg(*failure);
-    return std::nullopt;
+    return paintDocument(document, printer, chosen);
 }
 
 }  // namespace pdfreport

@@ -7,6 +7,9 @@
 #include "pdfreport/forms_pdf.h"
 #include "pdfreport/printing.h"
 #include "platform/report_folder.h"
+#include "platform/services.h"
+#include "wording/file_writes.h"
+#include "wording/message_box.h"
 
 namespace pdfreport {
 
@@ -31,8 +34,8 @@ void printReport(QWidget& form, platform::Services& services, const DocumentSour
     const std::optional<ReportDocument> document = source();
     if (!document) return;
     if (const auto failure = print(*document, &form))
-        services.messages.show(QStringLiteral("сообщение"), *failure,
-                               platform::MessageIcon::Warning);
+        wording::warn(services.messages,
+                      wording::notWritten(wording::Output::Printout, {}, *failure));
 }
 
 }  // namespace

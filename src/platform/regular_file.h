@@ -4,16 +4,11 @@
 #include <QFile>
 #include <optional>
 
+#include "platform/open_failure.h"
+
 // Files that the programs read are regular files: a FIFO, a device or a socket
 // could make a read wait for ever or never end.
 namespace platform {
-
-enum class OpenFailure {
-    NotFound,
-    Folder,
-    NotRegular,   // a FIFO, a device, a socket
-    NotReadable,  // no permission, or the system refused it
-};
 
 // Opens the file named by `file` for reading when it is a regular file (a
 // link counts as what it points to). Anything else is refused at once,

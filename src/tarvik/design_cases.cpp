@@ -29,6 +29,10 @@
 #include "platform/messages.h"
 #include "platform/recent_cases_settings.h"
 #include "platform/regular_file.h"
+#include "wording/case_files.h"
+#include "wording/file_writes.h"
+#include "wording/message_box.h"
+#include "wording/questions.h"
 
 namespace tarvik {
 
@@ -157,21 +161,6 @@ std::vector<cases::Field> caseFields(const formkit::Forms& forms) {
     return fields;
 }
 
-// Why a file cannot be read at all.
-std::string openFailureText(platform::OpenFailure failure) {
-    switch (failure) {
-        case platform::OpenFailure::NotFound:
-            return "файл не найден";
-        case platform::OpenFailure::Folder:
-            return "это папка, а не файл";
-        case platform::OpenFailure::NotRegular:
-            return "это не обычный файл (канал, устройство или сокет)";
-        case platform::OpenFailure::NotReadable:
-            break;
-    }
-    return "файл не читается (нет прав на чтение)";
-}
-
 }  // namespace
 
 DesignCases::DesignCases(formkit::Forms& forms, platform::Messages& messages, CaseServices services,
@@ -221,8 +210,8 @@ bool DesignCases::saveAs() {
 
 bool DesignCases::saveTo(const QString& path) {
     const std::vector<cases::Entry> held = entries();
-    if (const std::optional<QString> failure = calcform::saveFile(path, cases::caseFile(held))) {
-        tell("Расчет не сохранен: «" + utf8(path) + "»: " + utf8(*failure));
+    if (const auto failure = calcform::saveFile(path, cases::caseFile(held))) {
+        tell(wording::notWritten(wording::Output::DesignCase, utf8(path), *failure));
         return false;
     }
     file_ = absolute(path);
@@ -254,8 +243,7 @@ QWidget* DesignCases::layoutWindowMayHaveOpened() {
 // changes go, false when the user cancelled or saving failed.
 bool DesignCases::savedOrDropped() {
     if (!hasUnsavedChanges()) return true;
-    switch (messages_.ask(QStringLiteral("сообщение"), QStringLiteral("Сохранить изменения?"),
-                          platform::Choice::SaveDontSaveCancel)) {
+    switch (wording::ask(messages_, wording::kSaveChanges, platform::Choice::SaveDontSaveCancel)) {
         case platform::Answer::Save:
             return save();
         case platform::Answer::DontSave:
@@ -271,7 +259,7 @@ void DesignCases::read(const QString& path) {
     const std::string shown = utf8(path);
     QFile file(path);
     if (const std::optional<platform::OpenFailure> failure = platform::openRegularFile(file)) {
-        tell("Расчет не открыт: «" + shown + "»: " + openFailureText(*failure));
+        tell(wording::caseNotOpened(*failure, shown));
         recent_.forget(platform::recentCasePath(path));
         return;
     }
@@ -282,7 +270,7 @@ void DesignCases::read(const QString& path) {
             : cases::readCase(std::string_view(bytes.constData(), bytes.size()),
                               caseFields(forms_));
     if (const auto* failure = std::get_if<cases::ReadFailure>(&outcome)) {
-        tell(cases::readFailureText(*failure, shown));
+        tell(wording::caseNotOpened(*failure, shown));
         recent_.forget(platform::recentCasePath(path));
         return;
     }
@@ -292,7 +280,7 @@ void DesignCases::read(const QString& path) {
     saved_ = entries();
     recent_.remember(platform::recentCasePath(path));
     showCaption();
-    if (!opened.missing.empty()) tell(cases::missingFieldsText(opened.missing, shown, forms_));
+    if (!opened.missing.empty()) tell(wording::caseFieldsMissing(opened.missing, shown, forms_));
 }
 
 // Both forms take the given entries, and the initial values where the case
@@ -386,9 +374,6 @@ void DesignCases::showCaption() {
         QString::fromStdString(cases::windowCaption(name(), hasUnsavedChanges())));
 }
 
-void DesignCases::tell(const std::string& text) {
-    messages_.show(QStringLiteral("сообщение"), QString::fromStdString(text),
-                   platform::MessageIcon::Warning);
-}
+void DesignCases::tell(const std::string& text) { wording::warn(messages_, text); }
 
 }  // namespace tarvik

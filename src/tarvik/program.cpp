@@ -18,6 +18,8 @@
 #include "platform/window.h"
 #include "tarvik/calculation_extras.h"
 #include "tarvik/file_menu.h"
+#include "wording/message_box.h"
+#include "wording/questions.h"
 
 namespace tarvik {
 
@@ -125,11 +127,8 @@ QMenu& TarvikProgram::addReportMenu(QWidget& calculationForm) {
 }
 
 bool TarvikProgram::confirmReport() {
-    return !feedback_->anyStale() ||
-           services_.messages.ask(
-               QStringLiteral("сообщение"),
-               QStringLiteral("Результаты не пересчитаны после изменения данных. Записать отчет?"),
-               platform::Choice::YesNo) == platform::Answer::Yes;
+    return !feedback_->anyStale() || wording::ask(services_.messages, wording::kReportStaleResults,
+                                                  platform::Choice::YesNo) == platform::Answer::Yes;
 }
 
 }  // namespace tarvik

@@ -22,6 +22,10 @@ void tell(platform::Messages& messages, const QString& text) {
 
 void tell(platform::Messages& messages, std::string_view utf8) { tell(messages, fromUtf8(utf8)); }
 
+void warn(platform::Messages& messages, std::string_view utf8) {
+    messages.show(title(), fromUtf8(utf8), platform::MessageIcon::Warning);
+}
+
 platform::Answer ask(platform::Messages& messages, std::string_view question,
                      platform::Choice choice) {
     return messages.ask(title(), fromUtf8(question), choice);

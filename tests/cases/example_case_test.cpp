@@ -8,6 +8,7 @@
 #include "cases/tarvik_case.h"
 #include "design/catalogues.h"
 #include "fields/map_reader.h"
+#include "wording/case_files.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ struct FailureCase {
 class FailureMessage : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailureMessage, NamesTheFileAndTheLine) {
-    EXPECT_EQ(cases::readFailureText(GetParam().failure, "/home/i/a.tvk"), GetParam().message);
+    EXPECT_EQ(wording::caseNotOpened(GetParam().failure, "/home/i/a.tvk"), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,7 +175,7 @@ class MissingValues : public testing::TestWithParam<Missing> {};
 TEST_P(MissingValues, AreNamedByTheirCaptions) {
     fields::MapReader forms;
     forms.selectedOptions = {GetParam().selected.begin(), GetParam().selected.end()};
-    EXPECT_EQ(cases::missingFieldsText(GetParam().keys, "/home/i/a.tvk", forms),
+    EXPECT_EQ(wording::caseFieldsMissing(GetParam().keys, "/home/i/a.tvk", forms),
               std::string("В расчете «/home/i/a.tvk» нет значений: ") + GetParam().names +
                   ". Они остались с начальными значениями.");
 }
@@ -224,7 +225,7 @@ TEST(MissingValues, NoneIsNamedByItsControl) {
     const fields::MapReader forms;
     for (const cases::Field& field : cases::tarvikCaseFields()) {
         if (field.sinceVersion2) continue;
-        const std::string text = cases::missingFieldsText({field.key}, "a.tvk", forms);
+        const std::string text = wording::caseFieldsMissing({field.key}, "a.tvk", forms);
         EXPECT_EQ(text.find(field.key), std::string::npos) << text;
         EXPECT_EQ(text.find("()"), std::string::npos) << text;
     }

@@ -14,6 +14,7 @@
 #include "pdfreport/pdf_file.h"
 #include "pdfreport/report_lines.h"
 #include "poppler.h"
+#include "wording/file_writes.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void PdfDocumentTest::everyReportLineInOrder() {
     const QString pdf = folder_.filePath(name + ".pdf");
     const auto failure =
         pdfreport::writeReportPdf(reference_reports::fields(name.toStdString()), pdf);
-    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    QVERIFY(!failure);
     const std::vector<std::string> lines =
         pdfreport::reportLines(reference_reports::bytes(name.toStdString() + ".txt"));
     QVERIFY(lines.size() > 60);
@@ -334,10 +335,12 @@ void PdfDocumentTest::failureKeepsTheOlderFile() {
         }
     }
 
-    const std::optional<QString> failure = pdfreport::writePdf(typicalDocument(), pdf);
+    const auto failure = pdfreport::writePdf(typicalDocument(), pdf);
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(failure.value_or(QString()),
+    QVERIFY(failure);
+    QCOMPARE(QString::fromStdString(
+                 wording::notWritten(wording::Output::PdfReport, pdf.toStdString(), *failure)),
              QStringLiteral("Отчет в PDF не записан в файл %1: %2.").arg(pdf, cause));
     if (permissions) QCOMPARE(fileBytes(pdf), older.toUtf8());
     if (obstacle == QStringLiteral("folder")) QVERIFY(QFileInfo(pdf).isDir());

@@ -36,9 +36,11 @@
 #include "layout/plan/plan_export.h"
 #include "layout/plan/plan_pane.h"
 #include "layout/plan/plan_view.h"
-#include "layout/window/layout_wording.h"
 #include "platform/messages.h"
 #include "spantable/window/table_export.h"
+#include "wording/file_writes.h"
+#include "wording/layout.h"
+#include "wording/message_box.h"
 
 namespace layout {
 
@@ -140,7 +142,7 @@ void LayoutWindow::createControls() {
     auto* lists = new QGridLayout;
     for (const Input list : {Input::Track, Input::Zones, Input::Fixed}) {
         const int column = static_cast<int>(list);
-        lists->addWidget(caption(inputCaption(list), this), 0, column);
+        lists->addWidget(caption(wording::inputCaption(list), this), 0, column);
         lists->addWidget(input(list), 1, column);
         lists->setColumnStretch(column, list == Input::Track ? 3 : 2);
     }
@@ -148,7 +150,7 @@ void LayoutWindow::createControls() {
     auto* rules = new QHBoxLayout;
     for (const Input rule :
          {Input::Step, Input::MaxDifference, Input::MinSpan, Input::MaxSection}) {
-        rules->addWidget(caption(inputCaption(rule), this));
+        rules->addWidget(caption(wording::inputCaption(rule), this));
         rules->addWidget(input(rule));
         rules->addSpacing(8);
     }
@@ -170,7 +172,7 @@ void LayoutWindow::createControls() {
     progress_->hide();
     cancel_->hide();
 
-    staleNote_ = caption(staleNote(), this);
+    staleNote_ = caption(wording::staleNote(), this);
     staleNote_->setObjectName(QStringLiteral("StaleNote"));
     staleNote_->hide();
 
@@ -230,17 +232,21 @@ void LayoutWindow::calculate() {
     if (searching_) return;
     const std::vector<std::string> inputs = inputTexts();
     std::variant<Haul, InputFailure> read = readHaul(haulTexts(inputs));
-    if (const auto* failure = std::get_if<InputFailure>(&read)) return tell(failureText(*failure));
+    if (const auto* failure = std::get_if<InputFailure>(&read))
+        return tell(wording::failureText(*failure));
     const Haul& haul = std::get<Haul>(read);
     const spantable::RecordingReader design(forms_);
     PieceSpans spans = allowedSpans(design, haul);
-    if (const auto* failure = std::get_if<InputFailure>(&spans)) return tell(failureText(*failure));
-    if (const auto* failure = std::get_if<WiresFailure>(&spans)) return tell(failureText(*failure));
+    if (const auto* failure = std::get_if<InputFailure>(&spans))
+        return tell(wording::failureText(*failure));
+    if (const auto* failure = std::get_if<WiresFailure>(&spans))
+        return tell(wording::failureText(*failure));
     SearchOutcome outcome =
         searchOffTheWindowsThread(haul, std::get<std::vector<PieceSpan>>(spans));
-    if (const auto* none = std::get_if<NoLayout>(&outcome)) return tell(failureText(*none, haul));
+    if (const auto* none = std::get_if<NoLayout>(&outcome))
+        return tell(wording::failureText(*none, haul));
     if (const auto* tooLarge = std::get_if<TooLarge>(&outcome))
-        return tell(failureText(*tooLarge, haul));
+        return tell(wording::failureText(*tooLarge, haul));
     if (std::holds_alternative<Cancelled>(outcome)) return;
     layout_ = std::move(std::get<Layout>(outcome));
     computedFrom_ = Computed{design.snapshot(), inputs};
@@ -368,19 +374,17 @@ void LayoutWindow::exportChosen() {
 
 bool LayoutWindow::exportTo(const QString& path) {
     if (!layout_) {
-        tell(nothingToExport());
+        tell(wording::nothingToExport());
         return false;
     }
     const std::optional<spantable::ExportFormat> format = spantable::exportFormatOf(path);
     if (!format) {
-        tell(QStringLiteral("Файл %1 не записан: выберите расширение .csv, .png или .svg")
-                 .arg(path)
-                 .toStdString());
+        tell(wording::exportExtensionRefused(path.toStdString(),
+                                             wording::ExportFormats::TableOrChart));
         return false;
     }
-    if (isStale() &&
-        messages_.ask(QStringLiteral("сообщение"), QString::fromStdString(staleExportQuestion()),
-                      platform::Choice::YesNo) != platform::Answer::Yes)
+    if (isStale() && wording::ask(messages_, wording::staleExportQuestion(),
+                                  platform::Choice::YesNo) != platform::Answer::Yes)
         return false;
     QByteArray bytes;
     switch (*format) {
@@ -399,23 +403,19 @@ bool LayoutWindow::exportTo(const QString& path) {
         case spantable::ExportFormat::Png:
             bytes = plan::pngOf(plan_->view().scene());
             if (bytes.isEmpty()) {
-                tell(QStringLiteral("Файл %1 не записан: не хватает памяти для рисунка")
-                         .arg(path)
-                         .toStdString());
+                tell(wording::notWritten(wording::Output::TableFile, path.toStdString(),
+                                         platform::OutputFailure::NoMemoryForPicture));
                 return false;
             }
             break;
     }
-    if (const std::optional<QString> failure = calcform::saveFile(path, bytes.toStdString())) {
-        tell(QStringLiteral("Файл %1 не записан: %2").arg(path, *failure).toStdString());
+    if (const auto failure = calcform::saveFile(path, bytes.toStdString())) {
+        tell(wording::notWritten(wording::Output::TableFile, path.toStdString(), *failure));
         return false;
     }
     return true;
 }
 
-void LayoutWindow::tell(const std::string& text) {
-    messages_.show(QStringLiteral("сообщение"), QString::fromStdString(text),
-                   platform::MessageIcon::Information);
-}
+void LayoutWindow::tell(const std::string& text) { wording::tell(messages_, text); }
 
 }  // namespace layout

@@ -20,6 +20,8 @@
 #include "platform/messages.h"
 #include "spantable/window/span_chart.h"
 #include "spantable/window/table_export.h"
+#include "wording/file_writes.h"
+#include "wording/message_box.h"
 
 namespace spantable {
 
@@ -150,9 +152,8 @@ void TableWindow::exportChosen() {
 bool TableWindow::exportTo(const QString& path) {
     const std::optional<ExportFormat> format = exportFormatOf(path);
     if (!format) {
-        tell(
-            QStringLiteral("Файл %1 не записан: выберите расширение .csv, .png или .svg").arg(path),
-            platform::MessageIcon::Warning);
+        wording::warn(messages_, wording::exportExtensionRefused(
+                                     path.toStdString(), wording::ExportFormats::TableOrChart));
         return false;
     }
     QByteArray bytes;
@@ -167,16 +168,14 @@ bool TableWindow::exportTo(const QString& path) {
             bytes = svgOf(*chart_);
             break;
     }
-    if (const std::optional<QString> failure = calcform::saveFile(path, bytes.toStdString())) {
-        tell(QStringLiteral("Файл %1 не записан: %2").arg(path, *failure),
-             platform::MessageIcon::Warning);
+    if (const auto failure = calcform::saveFile(path, bytes.toStdString())) {
+        wording::warn(messages_, wording::notWritten(wording::Output::TableFile, path.toStdString(),
+                                                     *failure));
         return false;
     }
     return true;
 }
 
-void TableWindow::tell(const QString& text, platform::MessageIcon icon) {
-    messages_.show(QStringLiteral("сообщение"), text, icon);
-}
+void TableWindow::tell(const QString& text) { wording::tell(messages_, text); }
 
 }  // namespace spantable

@@ -51,7 +51,7 @@ private:
     void calculate();
     void exportChosen();
     void showTable();
-    void tell(const QString& text, platform::MessageIcon icon = platform::MessageIcon::Information);
+    void tell(const QString& text);
 
     formkit::Forms& forms_;
     platform::Messages& messages_;

@@ -10,7 +10,14 @@
 
 // Every sentence the layout window says: the engine answers its failures as
 // values, and these are their words.
-namespace layout {
+namespace wording {
+
+using layout::Haul;
+using layout::Input;
+using layout::InputFailure;
+using layout::NoLayout;
+using layout::TooLarge;
+using layout::WiresFailure;
 
 // A field's caption as the window shows it beside the field.
 std::string inputCaption(Input input);
@@ -30,4 +37,4 @@ std::string staleExportQuestion();
 // The export before any layout was computed.
 std::string nothingToExport();
 
-}  // namespace layout
+}  // namespace wording

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "layout/window/layout_wording.h"
+#include "wording/layout.h"
 
 #include <algorithm>
 #include <array>
 
-#include "fields/failure_text.h"
 #include "layout/cells.h"
 #include "numeric/conversions.h"
+#include "wording/wording.h"
 
-namespace layout {
+namespace wording {
 
 namespace {
+
+using layout::FixedSupport;
+using layout::Obstacle;
+using layout::picketText;
+using layout::Reason;
+using layout::Zone;
+using numeric::Currency;
 
 struct InputWording {
     Input input;
@@ -32,7 +39,7 @@ const InputWording& wordingOf(Input input) {
     return *std::ranges::find(kInputWordings, input, &InputWording::input);
 }
 
-std::string quoted(std::string_view text) { return "\"" + fields::echo(text) + "\""; }
+std::string quoted(std::string_view text) { return "\"" + echo(text) + "\""; }
 
 std::string metres(Currency value) { return numeric::CurrencyToText(value) + " м"; }
 
@@ -155,4 +162,4 @@ std::string staleExportQuestion() {
 
 std::string nothingToExport() { return "Раскладка не рассчитана"; }
 
-}  // namespace layout
+}  // namespace wording
