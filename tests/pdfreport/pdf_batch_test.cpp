@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +59,7 @@ private slots:
     void failureIsAMessage();
     void titleNamesTheOpenCase();
     void fileSizeLimitIsAFullDisk();
+    void spanTableChartIsDrawnInStrokes();
 };
 
 void PdfBatchTest::writesTheReportAndOpensIt_data() {
@@ -166,6 +168,45 @@ void PdfBatchTest::fileSizeLimitIsAFullDisk() {
     QVERIFY(older.open(QIODevice::ReadOnly));
     QCOMPARE(older.readAll(), QByteArray("the older report\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarvik.pdf"});
+}
+
+// The span table's chart as the window shows it, in strokes and text on white: the document
+// holds no picture, and the page around the chart is white where the window is grey.
+void PdfBatchTest::spanTableChartIsDrawnInStrokes() {
+    const QTemporaryDir folder;
+    const Run run = runBatch(folder.path(), kOpenCalculationForm +
+                                                "click Form2.mnuTable\n"
+                                                "set Table.Radii прямая 1000 500 300\n"
+                                                "click Table.Calculate\n"
+                                                "pdf span.pdf\n");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("span.pdf"));
+    QVERIFY(poppler::textLines(pdf).contains(QStringLiteral("Таблица пролетов")));
+    const QStringList images =
+        poppler::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .mid(2);
+    QCOMPARE(images, QStringList());
+    // The last page, with the table and the chart, drawn at 40 dpi: none of the window's grey.
+    const QString last = poppler::run(QStringLiteral("pdfinfo"), {pdf})
+                             .section(QRegularExpression(QStringLiteral("Pages:\\s+")), 1)
+                             .section(u'\n', 0, 0);
+    const QString page = QDir(folder.path()).filePath(QStringLiteral("page"));
+    poppler::run(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-singlefile"),
+                  QStringLiteral("-f"), last, QStringLiteral("-l"), last, QStringLiteral("-png"),
+                  pdf, page});
+    const QImage drawn(page + QStringLiteral(".png"));
+    QVERIFY(!drawn.isNull());
+    const QColor windowGrey = QColor(QStringLiteral("#efefef"));
+    int grey = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y) == windowGrey) ++grey;
+    // Antialiased edges may meet the colour at a pixel or two; the window's frame around
+    // the chart would be hundreds.
+    QVERIFY2(grey < 20, qPrintable(QString::number(grey)));
 }
 
 QTEST_GUILESS_MAIN(PdfBatchTest)
