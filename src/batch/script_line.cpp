@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+
+#include "text/cut.h"
 
 namespace batch {
 
@@ -77,11 +80,8 @@ QString shownControl(QChar character) {
 }  // namespace
 
 QString echoed(const QString& text) {
-    // Counts characters, not UTF-16 units: a surrogate pair is never split.
-    qsizetype end = 0;
-    for (qsizetype count = 0; end < text.size() && count < kEchoLength; ++count)
-        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    return end < text.size() ? text.left(end) + QStringLiteral("…") : text;
+    return QString::fromStdString(
+        text::cut(text.toStdString(), static_cast<std::size_t>(kEchoLength)));
 }
 
 QString echoedName(const QString& name) {

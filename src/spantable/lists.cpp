@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spantable/lists.h"
 
-#include "wording/wording.h"
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
 
@@ -30,11 +29,6 @@ std::optional<numeric::Currency> number(std::string_view entry) {
     }
 }
 
-ListError notANumber(std::string_view list, std::string_view entry) {
-    // A long entry is echoed as the forms' messages echo a field's text.
-    return {"В списке " + std::string(list) + " не число: \"" + wording::echo(entry) + "\""};
-}
-
 }  // namespace
 
 Parsed<Radius> parseRadii(std::string_view text) {
@@ -45,11 +39,10 @@ Parsed<Radius> parseRadii(std::string_view text) {
         } else if (const std::optional<numeric::Currency> value = number(entry)) {
             radii.push_back({.straight = false, .typed = std::string(entry), .value = *value});
         } else {
-            return notANumber("радиусов", entry);
+            return ListError{ListName::Radii, std::string(entry)};
         }
     }
-    if (radii.empty())
-        return ListError{"Список радиусов пуст: введите радиусы кривых или «прямая»"};
+    if (radii.empty()) return ListError{ListName::Radii, {}};
     return radii;
 }
 
@@ -57,7 +50,7 @@ Parsed<Speed> parseSpeeds(std::string_view text) {
     std::vector<Speed> speeds;
     for (std::string_view entry : entries(text)) {
         const std::optional<numeric::Currency> value = number(entry);
-        if (!value) return notANumber("скоростей ветра", entry);
+        if (!value) return ListError{ListName::Speeds, std::string(entry)};
         speeds.push_back({std::string(entry), *value});
     }
     return speeds;

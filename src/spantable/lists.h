@@ -31,9 +31,13 @@ struct Speed {
 // The word for straight track in the radii list.
 inline constexpr std::string_view kStraightWord = "прямая";
 
-// A list that could not be read: the message for the user, naming the text.
+// A list that could not be read: which list, and the entry that is no number
+// (empty for a list of radii that holds none). wording/span_table.h words it.
+enum class ListName { Radii, Speeds };
+
 struct ListError {
-    std::string message;
+    ListName list;
+    std::string entry;
 };
 
 template <typename Entry>

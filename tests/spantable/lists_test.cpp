@@ -5,6 +5,7 @@
 
 #include "numeric/conversions.h"
 #include "spantable/deflections.h"
+#include "wording/span_table.h"
 
 namespace {
 
@@ -33,25 +34,26 @@ class BadRadii : public testing::TestWithParam<BadList> {};
 TEST_P(BadRadii, NameTheTextThatIsNoNumber) {
     const auto parsed = spantable::parseRadii(GetParam().text);
     ASSERT_TRUE(std::holds_alternative<ListError>(parsed));
-    EXPECT_EQ(std::get<ListError>(parsed).message, GetParam().message);
+    EXPECT_EQ(wording::listErrorText(std::get<ListError>(parsed)), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadRadii,
-    testing::Values(BadList{"3000 abc 500", "В списке радиусов не число: \"abc\""},
-                    BadList{"Прямая", "В списке радиусов не число: \"Прямая\""},
-                    BadList{"300м", "В списке радиусов не число: \"300м\""},
-                    // 45 characters: the first 40 are echoed, then "…"
-                    BadList{"500 ш123456789012345678901234567890123456789012345",
-                            "В списке радиусов не число: \"ш123456789012345678901234567890123456789…\""},
-                    BadList{" ; ", "Список радиусов пуст: введите радиусы кривых или «прямая»"}));
+    testing::Values(
+        BadList{"3000 abc 500", "В списке радиусов не число: \"abc\""},
+        BadList{"Прямая", "В списке радиусов не число: \"Прямая\""},
+        BadList{"300м", "В списке радиусов не число: \"300м\""},
+        // 45 characters: the first 40 are echoed, then "…"
+        BadList{"500 ш123456789012345678901234567890123456789012345",
+                "В списке радиусов не число: \"ш123456789012345678901234567890123456789…\""},
+        BadList{" ; ", "Список радиусов пуст: введите радиусы кривых или «прямая»"}));
 
 TEST(SpeedsList, EmptyMeansTheDesignSpeed) {
     EXPECT_TRUE(std::get<std::vector<Speed>>(spantable::parseSpeeds("  ")).empty());
     const auto speeds = std::get<std::vector<Speed>>(spantable::parseSpeeds("25;30 32,5"));
     ASSERT_EQ(speeds.size(), 3u);
     EXPECT_EQ(speeds[2].typed, "32,5");
-    EXPECT_EQ(std::get<ListError>(spantable::parseSpeeds("25 прямая")).message,
+    EXPECT_EQ(wording::listErrorText(std::get<ListError>(spantable::parseSpeeds("25 прямая"))),
               "В списке скоростей ветра не число: \"прямая\"");
 }
 

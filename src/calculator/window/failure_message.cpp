@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/window/failure_message.h"
 
-#include <QList>
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
+
+#include "text/cut.h"
 
 namespace calculator {
 namespace {
@@ -44,19 +46,14 @@ constexpr ProcedureName kProcedures[] = {
 // clang-format on
 
 // A message echoes this many characters of an operand at most, then "…".
-constexpr qsizetype kEchoedCharacters = 40;
+constexpr std::size_t kEchoedCharacters = 40;
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Counted in characters, not UTF-16 units, so that no character is cut in two.
 QString echoed(const std::string& operand) {
-    const QList<uint> characters = toQString(operand).toUcs4();
-    if (characters.size() <= kEchoedCharacters) return toQString(operand);
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
-                             kEchoedCharacters) +
-           QStringLiteral("…");
+    return toQString(text::cut(operand, kEchoedCharacters));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "spantable/window/table_export.h"
 #include "wording/file_writes.h"
 #include "wording/message_box.h"
+#include "wording/span_table.h"
 
 namespace spantable {
 
@@ -118,7 +119,7 @@ void TableWindow::calculate() {
     std::variant<Table, ListError> computed =
         computeTable(forms, radii_->text().toStdString(), speeds_->text().toStdString());
     if (const auto* error = std::get_if<ListError>(&computed))
-        return tell(QString::fromStdString(error->message));
+        return tell(QString::fromStdString(wording::listErrorText(*error)));
     table_ = std::move(std::get<Table>(computed));
     computedFrom_ = forms.snapshot();
     showTable();
