@@ -19,21 +19,27 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-}  // namespace
-
-std::string picketText(Currency place) {
+// The pickets, "+" and the metres with two digits before the comma and at
+// least `decimals` after it.
+std::string picketWith(Currency place, std::size_t decimals) {
     const std::int64_t pickets = floorDiv(place.raw(), kPicketRaw);
     const Currency metres = Currency::fromRaw(place.raw() - pickets * kPicketRaw);
     std::string text = numeric::CurrencyToText(metres);
     std::size_t comma = text.find(',');
     if (comma == std::string::npos) {
         comma = text.size();
-        text += ',';
+        if (decimals > 0) text += ',';
     }
-    while (text.size() - comma - 1 < 2) text += '0';
+    while (decimals > 0 && text.size() - comma - 1 < decimals) text += '0';
     if (comma < 2) text.insert(0, 2 - comma, '0');
     return "ПК" + std::to_string(pickets) + "+" + text;
 }
+
+}  // namespace
+
+std::string picketText(Currency place) { return picketWith(place, 2); }
+
+std::string picketWord(Currency place) { return picketWith(place, 0); }
 
 std::string trackText(const Piece& piece) {
     if (!piece.radius) return std::string(kStraight);

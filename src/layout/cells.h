@@ -22,6 +22,9 @@ inline constexpr std::array<std::string_view, 9> kSupportColumns{
 // (more where the place has them). A place below 0 counts pickets below 0: -50 is "ПК-1+50,00".
 std::string picketText(Currency place);
 
+// "ПК21+00", "ПК21+85,5": a place as the lists take it, as messages name it.
+std::string picketWord(Currency place);
+
 // "прямая", or "R 850" for a curve.
 std::string trackText(const Piece& piece);
 

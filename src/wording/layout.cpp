@@ -98,7 +98,7 @@ std::string reasonText(const InputFailure& failure) {
     return {};
 }
 
-std::string span(Currency from, Currency to) { return picketText(from) + "–" + picketText(to); }
+std::string span(Currency from, Currency to) { return picketWord(from) + "–" + picketWord(to); }
 
 }  // namespace
 
@@ -119,12 +119,12 @@ std::string failureText(const WiresFailure& failure) {
 
 std::string failureText(const NoLayout& failure, const Haul& haul) {
     std::string text = "Раскладки нет: допустимая раскладка от начала перегона доходит до " +
-                       picketText(failure.reached);
+                       picketWord(failure.reached);
     std::string obstacle;
     if (failure.fixed) {
         const FixedSupport& fixed = haul.fixed[*failure.fixed];
         obstacle = "опора " + (fixed.name.empty() ? "" : "«" + fixed.name + "» ") +
-                   picketText(fixed.place) + " недостижима";
+                   picketWord(fixed.place) + " недостижима";
     }
     switch (failure.obstacle) {
         case Obstacle::Zone:
@@ -137,12 +137,12 @@ std::string failureText(const NoLayout& failure, const Haul& haul) {
             break;
         case Obstacle::MinSpan:
             if (obstacle.empty())
-                obstacle = "дальше не пускает правило «" +
-                           std::string(wordingOf(Input::MinSpan).caption) + "»";
+                obstacle =
+                    "не пускает правило «" + std::string(wordingOf(Input::MinSpan).caption) + "»";
             break;
         case Obstacle::Difference:
             if (obstacle.empty())
-                obstacle = "дальше не пускает правило «" +
+                obstacle = "не пускает правило «" +
                            std::string(wordingOf(Input::MaxDifference).caption) + "»";
             break;
     }

@@ -102,6 +102,10 @@ TEST(Cells, PicketsTracksAndMeans) {
     EXPECT_EQ(layout::picketText(metres("1234,5")), "ПК12+34,50");
     EXPECT_EQ(layout::picketText(metres("99,125")), "ПК0+99,125");
     EXPECT_EQ(layout::picketText(metres("-50")), "ПК-1+50,00");
+    EXPECT_EQ(layout::picketWord(metres("2100")), "ПК21+00");
+    EXPECT_EQ(layout::picketWord(metres("2185,5")), "ПК21+85,5");
+    EXPECT_EQ(layout::picketWord(metres("1205")), "ПК12+05");
+    EXPECT_EQ(layout::picketWord(metres("-50")), "ПК-1+50");
     layout::Piece curve;
     curve.radius = metres("850,0");
     EXPECT_EQ(layout::trackText(curve), "R 850");

@@ -270,8 +270,18 @@ void LayoutWindowTest::badInputIsNamedAndTheLastLayoutStaysStale_data() {
     QTest::newRow("a zone wider than the span")
         << "Layout.Zones"
         << "100 180 мост"
-        << "Раскладки нет: допустимая раскладка от начала перегона доходит до ПК1+00,00; "
-           "дальше зона «мост» ПК1+00,00–ПК1+80,00 длиннее допустимого пролета 70 м";
+        << "Раскладки нет: допустимая раскладка от начала перегона доходит до ПК1+00; "
+           "дальше зона «мост» ПК1+00–ПК1+80 длиннее допустимого пролета 70 м";
+    QTest::newRow("a zone of a picket with decimals")
+        << "Layout.Zones"
+        << "ПК0+99,5 ПК1+80 мост"
+        << "Раскладки нет: допустимая раскладка от начала перегона доходит до ПК0+99; "
+           "дальше зона «мост» ПК0+99,5–ПК1+80 длиннее допустимого пролета 70 м";
+    QTest::newRow("a minimum span above the allowed span")
+        << "Layout.MinSpan"
+        << "80"
+        << "Раскладки нет: допустимая раскладка от начала перегона доходит до ПК0+00; "
+           "дальше не пускает правило «пролет не менее, м»";
 }
 
 void LayoutWindowTest::badInputIsNamedAndTheLastLayoutStaysStale() {
