@@ -39,6 +39,8 @@ pdfreport::Drawing vectorChart(QChartView& view) {
         generator.setOutputDevice(&buffer);
         generator.setSize(drawn.size().toSize());
         generator.setViewBox(QRectF(QPointF(0, 0), drawn.size()));
+        // The chart measured its texts on the screen: the drawing sizes them alike.
+        generator.setResolution(view.logicalDpiX());
         QPainter painter(&generator);
         view.scene()->render(&painter, QRectF(QPointF(0, 0), drawn.size()), drawn);
     }
