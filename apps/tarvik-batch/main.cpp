@@ -20,17 +20,26 @@ public:
         program_.show();
     }
     formkit::Forms& forms() override { return program_.forms(); }
+
     bool confirmReport() override { return program_.confirmReport(); }
     // The PDF as the menu writes it: with the case's name and a current span table.
     pdfreport::ReportDocument reportDocument() override { return program_.reportDocument(); }
 
-    // `print Layout.Stale`: whether the layout is older than its data.
+    // `print Layout.Stale`, `print Table.Stale`: whether the layout or the span
+    // table is older than its data.
     std::optional<QString> pseudoValue(const QString& name) const override {
-        if (name != QLatin1String(kLayoutStale)) return std::nullopt;
-        const auto* window = qobject_cast<const layout::LayoutWindow*>(
-            program_.forms().form(QStringLiteral("Layout")));
-        if (!window) return std::nullopt;
-        return window->isStale() ? QStringLiteral("1") : QStringLiteral("0");
+        std::optional<bool> stale;
+        if (name == QLatin1String(kLayoutStale)) {
+            if (const auto* window = qobject_cast<const layout::LayoutWindow*>(
+                    program_.forms().form(QStringLiteral("Layout"))))
+                stale = window->isStale();
+        } else if (name == QLatin1String(kTableStale)) {
+            if (const auto* window = qobject_cast<const spantable::TableWindow*>(
+                    program_.forms().form(QStringLiteral("Table"))))
+                stale = window->stale();
+        }
+        if (!stale) return std::nullopt;
+        return *stale ? QStringLiteral("1") : QStringLiteral("0");
     }
 
     // A window's export, as if its file dialog had answered PATH: "Layout PATH"
@@ -46,6 +55,7 @@ public:
         auto* table = qobject_cast<spantable::TableWindow*>(
             batch::usableControl(program_.forms(), QStringLiteral("Table.Export")).window());
         if (!table) throw batch::Refusal(QStringLiteral("Table.Export is unknown"));
+        if (!table->computed()) throw batch::Refusal(QString::fromUtf8(spantable::kNotComputed));
         refuseUnknownFormat(file, path);
         table->exportTo(path);
     }
@@ -63,6 +73,7 @@ public:
 
 private:
     static constexpr const char* kLayoutStale = "Layout.Stale";
+    static constexpr const char* kTableStale = "Table.Stale";
 
     // The layout as CSV, or its plan as SVG or PNG.
     void exportLayout(const QString& file, const QString& path) {

@@ -73,6 +73,10 @@ int runScript(QIODevice& script, Host& host, Session& session, std::ostream& err
             return 2;
         }
         QCoreApplication::processEvents();
+        // What the line's handlers deleted later goes now, as the desktop's event loop
+        // deletes it: processEvents() leaves it, and a long script would keep it all
+        // (the chart's removed series at each "рассчитать").
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return 0;
 }

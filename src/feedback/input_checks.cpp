@@ -95,12 +95,20 @@ std::string inputWarning(const fields::Field& field, const fields::Reader& forms
     }
     const fields::PlausibleRange* range = fields::findRange(field.control);
     if (range == nullptr) return {};
-    const bool applies = range->onlyWhile.empty() || forms.selected(range->onlyWhile);
-    if (applies && !(withinLow(value, range->low) && withinHigh(value, range->high) &&
-                     (!range->wholeNumber || isWhole(value))))
-        return "Вне правдоподобного диапазона: " + rangeText(*range, field.unit);
+    if (range->onlyWhile.empty() || forms.selected(range->onlyWhile)) {
+        if (std::string warning = rangeWarning(field.control, value); !warning.empty())
+            return warning;
+    }
     if (field.control == form1::kAllowedDeflection) return deflectionWarning(value, forms);
     return {};
+}
+
+std::string rangeWarning(fields::ControlName control, Currency value) {
+    const fields::PlausibleRange* range = fields::findRange(control);
+    if (range == nullptr || (withinLow(value, range->low) && withinHigh(value, range->high) &&
+                             (!range->wholeNumber || isWhole(value))))
+        return {};
+    return "Вне правдоподобного диапазона: " + rangeText(*range, fields::findField(control)->unit);
 }
 
 }  // namespace feedback

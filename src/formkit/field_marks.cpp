@@ -14,12 +14,6 @@ namespace {
 
 const char* const kMarkProperty = "fieldMark";
 
-QColor frameColour(const FieldMark& mark) {
-    if (mark.warning) return QColor(0xE0, 0x80, 0x00);
-    if (mark.typed) return QColor(0x20, 0x60, 0xD0);
-    return QColor(0x80, 0x80, 0x80);
-}
-
 // Drawn over the field and its inner edit, letting every mouse event through.
 class MarkFrame : public QWidget {
 public:
@@ -99,9 +93,15 @@ void showMark(QWidget& field, const FieldMark& mark) {
         return;
     }
     if (!frame) frame = new MarkFrame(field);
-    frame->setColour(frameColour(mark));
+    frame->setColour(markColour(mark));
     frame->raise();
     frame->show();
+}
+
+QColor markColour(const FieldMark& mark) {
+    if (mark.warning) return QColor(0xE0, 0x80, 0x00);
+    if (mark.typed) return QColor(0x20, 0x60, 0xD0);
+    return QColor(0x80, 0x80, 0x80);
 }
 
 FieldMark markOf(const QWidget& field) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -24,5 +25,9 @@ void showMark(QWidget& field, const FieldMark& mark);
 
 // The mark the field shows now.
 FieldMark markOf(const QWidget& field);
+
+// The colour of the mark's frame: orange for a warning, blue for a typed result, grey
+// for a stale one. For marks drawn on what is no field (a cell of a table).
+QColor markColour(const FieldMark& mark);
 
 }  // namespace formkit

@@ -28,24 +28,15 @@ constexpr std::array<fields::ControlName, 7> kRowFieldsBySpeed{
     form1::kRadius,    form1::kZigzag1,           form1::kAllowedDeflection,  form1::kZigzag2,
     form1::kWindSpeed, form1::kContactDeflection, form1::kMessengerDeflection};
 
-const design::TrackProfile& profileOf(bool curve) {
-    return *std::ranges::find(design::kTrackProfiles, curve, &design::TrackProfile::curve);
-}
-
 }  // namespace
 
 RowChain::RowChain(const fields::Reader& forms, bool bySpeed)
     : forms_(forms),
       read_(span::readDesignForSweep(
           forms, bySpeed ? std::span<const fields::ControlName>(kRowFieldsBySpeed)
-                         : std::span<const fields::ControlName>(kRowFields))) {
-    const auto values = [](const design::TrackProfile& profile) {
-        return Profile{TextToCurrency(profile.zigzag1), TextToCurrency(profile.maxDeflection),
-                       TextToCurrency(profile.zigzag2)};
-    };
-    straight_ = values(profileOf(false));
-    curve_ = values(profileOf(true));
-
+                         : std::span<const fields::ControlName>(kRowFields))),
+      straight_(profileValues(false)),
+      curve_(profileValues(true)) {
     if (const auto& failure = read_.unreadableInIceLoads) {
         clearance_ = reason(*failure);
         return;
@@ -61,7 +52,7 @@ RowChain::RowChain(const fields::Reader& forms, bool bySpeed)
 
 void RowChain::enterRadius(const Radius& radius) {
     span::Design& design = read_.design;
-    const Profile& profile = radius.straight ? straight_ : curve_;
+    const ProfileValues& profile = radius.straight ? straight_ : curve_;
     design.track = radius.straight ? span::Track::Straight : span::Track::Curve;
     design.zigzag1 = profile.zigzag1;
     design.allowedDeflection = profile.allowedDeflection;

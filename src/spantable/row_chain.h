@@ -10,6 +10,7 @@
 #include "span/sweep_design.h"
 #include "spantable/deflections.h"
 #include "spantable/lists.h"
+#include "spantable/track_profiles.h"
 
 namespace spantable {
 
@@ -46,19 +47,12 @@ public:
     numeric::Currency zigzag2() const noexcept { return read_.design.zigzag2; }
 
 private:
-    // The values a track profile's selection writes.
-    struct Profile {
-        numeric::Currency zigzag1;
-        numeric::Currency allowedDeflection;
-        numeric::Currency zigzag2;
-    };
-
     std::string reason(const numeric::Failure& failure) const;
 
     const fields::Reader& forms_;
     span::SweepDesign read_;
-    Profile straight_;
-    Profile curve_;
+    ProfileValues straight_;
+    ProfileValues curve_;
     // The ice loads and the check read no field that a row sets: one cell for every row.
     std::string clearance_;
     std::optional<numeric::Currency> clearanceValue_;

@@ -9,6 +9,7 @@
 #include "spantable/deflections.h"
 #include "spantable/limit.h"
 #include "spantable/row_chain.h"
+#include "spantable/track_profiles.h"
 
 namespace spantable {
 
@@ -55,6 +56,13 @@ bool exceeds(const RowSpans& spans, const LimitCell& limit) {
 
 std::string exceedsCell(bool any) { return any ? std::string(kExceeds) : std::string(); }
 
+std::vector<std::string> radiusWarnings(const std::vector<Radius>& radii) {
+    std::vector<std::string> warnings;
+    warnings.reserve(radii.size());
+    for (const Radius& radius : radii) warnings.push_back(warningOf(radius));
+    return warnings;
+}
+
 std::string speedCaption(const Speed& speed) {
     const bool beyond = deflectionFor(speed.value).beyondTable;
     return std::string(kRecommendedAtSpeedCaption) + numeric::CurrencyToText(speed.value) + " м/с" +
@@ -62,7 +70,7 @@ std::string speedCaption(const Speed& speed) {
 }
 
 Column column(ColumnKind kind, std::string_view caption) {
-    return {kind, std::string(caption), {}};
+    return {kind, std::string(caption), {}, false, {}};
 }
 
 Table designSpeedTable(const fields::Reader& forms, const std::vector<Radius>& radii) {
@@ -97,9 +105,10 @@ Table speedsTable(const fields::Reader& forms, const std::vector<Radius>& radii,
                      column(ColumnKind::Clearance, kClearanceCaption)};
     std::vector<DeflectionChoice> deflections;
     for (const Speed& speed : speeds) {
-        table.columns.push_back(
-            {ColumnKind::Recommended, speedCaption(speed), numeric::CurrencyToText(speed.value)});
         deflections.push_back(deflectionFor(speed.value));
+        table.columns.push_back({ColumnKind::Recommended, speedCaption(speed),
+                                 numeric::CurrencyToText(speed.value),
+                                 deflections.back().beyondTable, warningOf(speed)});
     }
     table.columns.push_back(column(ColumnKind::Limit, kLimitCaption));
     table.columns.push_back(column(ColumnKind::Exceeds, kExceedsCaption));
@@ -130,7 +139,11 @@ Table speedsTable(const fields::Reader& forms, const std::vector<Radius>& radii,
 
 Table sweep(const fields::Reader& forms, const std::vector<Radius>& radii,
             const std::vector<Speed>& speeds) {
-    return speeds.empty() ? designSpeedTable(forms, radii) : speedsTable(forms, radii, speeds);
+    Table table =
+        speeds.empty() ? designSpeedTable(forms, radii) : speedsTable(forms, radii, speeds);
+    table.radiusWarnings = radiusWarnings(radii);
+    table.otherZigzagsInDesign = zigzagsDifferFromProfile(forms);
+    return table;
 }
 
 std::variant<Table, ListError> computeTable(const fields::Reader& forms, std::string_view radii,

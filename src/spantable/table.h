@@ -30,6 +30,10 @@ struct Column {
     ColumnKind kind;
     std::string caption;
     std::string speed;  // a recommended span's wind speed, m/s, in a table by speeds
+    // A speed above the last row of support deflections, whose caption is marked "*".
+    bool beyondDeflections = false;
+    // The mark of a speed outside its plausible range; empty within it.
+    std::string warning;
 };
 
 // Cells hold numbers as CurrencyToText writes them, "прямая" for straight
@@ -38,7 +42,16 @@ struct Column {
 struct Table {
     std::vector<Column> columns;
     std::vector<std::vector<std::string>> rows;
+    // For each row, the mark of its radius outside the plausible range; empty within it.
+    std::vector<std::string> radiusWarnings;
+    // The design-data form holds zigzags or a bk доп other than its track profile
+    // gives, while every row takes those of its profile.
+    bool otherZigzagsInDesign = false;
 };
+
+// Said beside a table whose design holds other zigzags than its profile gives.
+inline constexpr std::string_view kProfileZigzagsNote =
+    "зигзаги и bk доп в таблице — по профилю пути; в окне данных введены другие";
 
 // The cell of the last column when a recommended span exceeds the limit.
 inline constexpr std::string_view kExceeds = "да";
@@ -51,7 +64,7 @@ Table sweep(const fields::Reader& forms, const std::vector<Radius>& radii,
             const std::vector<Speed>& speeds);
 
 // Reads both lists and sweeps, or answers the message naming the first text
-// of either list that is not a number.
+// of either list that refuses it (parseRadii, parseSpeeds).
 std::variant<Table, ListError> computeTable(const fields::Reader& forms, std::string_view radii,
                                             std::string_view speeds);
 

@@ -21,7 +21,7 @@ void addCurrentExtras(pdfreport::ReportDocument& document, QWidget& calculationF
 
 }  // namespace
 
-AddExtrasToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
+CalculationExtras addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
                                        QWidget& calculationForm, formkit::Forms& forms,
                                        platform::Services& services,
                                        pdfreport::DocumentSource document) {
@@ -29,7 +29,7 @@ AddExtrasToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
     if (QAction* layoutItem = calcform::layoutMenuItem(calculationForm))
         layout::openLayoutOn(*layoutItem, calculationForm, forms, services);
     pdfreport::addReportActions(reportMenu, calculationForm, services, std::move(document));
-    return &addCurrentExtras;
+    return {&addCurrentExtras, &spantable::showTableFreshness};
 }
 
 }  // namespace tarvik

@@ -23,13 +23,22 @@ namespace tarvik {
 using AddExtrasToReport = void (*)(pdfreport::ReportDocument& document, QWidget& calculationForm,
                                    const fields::Reader& forms);
 
+// What the program calls of its extras once they are added; nullptr each when
+// the extras are missing.
+struct CalculationExtras {
+    AddExtrasToReport addExtrasToReport = nullptr;
+    // After values were put in without their change events (a case opened,
+    // "Новый"): the span table's stale look follows them (showTableFreshness).
+    void (*valuesRestored)(QWidget& calculationForm) = nullptr;
+};
+
 // What the calculation form offers beyond its own controls, with the libraries
 // that only it needs (Qt Charts, Qt SVG, Qt Print Support): `tableItem` opens the
 // span table window, the form's item "Раскладка опор…" the layout window,
 // `reportMenu` gets the PDF and print actions over the
 // program's `document`. Called once, when the calculation form is first
-// created; gives back how a report gets the span table and the layout, nullptr when the
-// extras are missing. The batch tool and the tests link it directly
+// created; gives back how a report gets the span table and the layout, and how
+// the span table hears of restored values. The batch tool and the tests link it directly
 // (calculation_extras.cpp); the desktop program opens it from a library of its
 // own at that moment (calculation_extras_loader.cpp), so that linking those
 // libraries costs its start nothing.
@@ -38,7 +47,7 @@ using AddExtrasToReport = void (*)(pdfreport::ReportDocument& document, QWidget&
 // through `fields::Reader` (so the program's own code reads its controls) and
 // adds the table window to them, and whatever looks for its own classes among
 // Qt objects (the table window of a form) runs inside it.
-AddExtrasToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
+CalculationExtras addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
                                        QWidget& calculationForm, formkit::Forms& forms,
                                        platform::Services& services,
                                        pdfreport::DocumentSource document);

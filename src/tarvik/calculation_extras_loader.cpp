@@ -16,12 +16,12 @@ namespace {
 constexpr char kLibrary[] = "extras/tarvik_extras";
 constexpr char kEntry[] = "tarvikAddCalculationExtras";
 
-using Entry = AddExtrasToReport (*)(QAction&, QMenu&, QWidget&, formkit::Forms&,
+using Entry = CalculationExtras (*)(QAction&, QMenu&, QWidget&, formkit::Forms&,
                                     platform::Services&, pdfreport::DocumentSource&);
 
 }  // namespace
 
-AddExtrasToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
+CalculationExtras addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
                                        QWidget& calculationForm, formkit::Forms& forms,
                                        platform::Services& services,
                                        pdfreport::DocumentSource document) {
@@ -31,7 +31,7 @@ AddExtrasToReport addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
     if (!entry) {
         qWarning().noquote() << "Tarvik: the span table and the PDF report are missing:"
                              << library.errorString();
-        return nullptr;
+        return {};
     }
     return entry(tableItem, reportMenu, calculationForm, forms, services, document);
 }

@@ -5,7 +5,7 @@
 
 #include "tarvik/calculation_extras.h"
 
-extern "C" Q_DECL_EXPORT tarvik::AddExtrasToReport tarvikAddCalculationExtras(
+extern "C" Q_DECL_EXPORT tarvik::CalculationExtras tarvikAddCalculationExtras(
     QAction& tableItem, QMenu& reportMenu, QWidget& calculationForm, formkit::Forms& forms,
     platform::Services& services, pdfreport::DocumentSource& document) {
     return tarvik::addCalculationExtras(tableItem, reportMenu, calculationForm, forms, services,

@@ -48,7 +48,10 @@ TarvikProgram::TarvikProgram(platform::Services& services, CaseServices* caseSer
         forms_, services_.messages, caseServices ? *caseServices : ownCaseServices_->services,
         *designForm_);
     // Values restored without their change events: the marks follow them.
-    cases_->onRestored([this] { feedback_->refresh(); });
+    cases_->onRestored([this] {
+        feedback_->refresh();
+        if (calculationForm_ && extras_.valuesRestored) extras_.valuesRestored(*calculationForm_);
+    });
     QMenuBar& bar = formkit::attachMenuBar(*designForm_);
     fileShortcuts_ = addFileMenu(bar, *cases_, [this] { exitProgram(); });
     // The same menu "Расчет" as the calculation form's; on this form its span table
@@ -67,7 +70,7 @@ void TarvikProgram::show() { designForm_->show(); }
 void TarvikProgram::showCalculationForm() {
     if (!calculationForm_) {
         calculationForm_ = std::make_unique<calcform::CalculationForm>(forms_, services_);
-        addExtrasToReport_ =
+        extras_ =
             addCalculationExtras(*calcform::tableMenuItem(*calculationForm_),
                                  addReportMenu(*calculationForm_), *calculationForm_, forms_,
                                  services_, [this]() -> std::optional<pdfreport::ReportDocument> {
@@ -110,8 +113,8 @@ pdfreport::ReportDocument TarvikProgram::reportDocument() {
     pdfreport::ReportDocument document = pdfreport::reportDocument(forms_);
     if (const std::optional<std::string> name = cases_->name())
         document.caseName = QString::fromStdString(*name);
-    if (calculationForm_ && addExtrasToReport_)
-        addExtrasToReport_(document, *calculationForm_, forms_);
+    if (calculationForm_ && extras_.addExtrasToReport)
+        extras_.addExtrasToReport(document, *calculationForm_, forms_);
     return document;
 }
 

@@ -94,7 +94,7 @@ private:
     QList<QAction*> fileShortcuts_;
     std::unique_ptr<calcform::CalculationForm> calculationForm_;
     // From the calculation form's extras; nullptr without them.
-    AddExtrasToReport addExtrasToReport_ = nullptr;
+    CalculationExtras extras_;
     // How often a successful "вычислить" has shown the calculation form.
     int calculationFormShows_ = 0;
 };

@@ -16,7 +16,10 @@ namespace tarvik {
 namespace {
 
 pdfreport::TextTable textTable(const spantable::Table& table, const QString& caption) {
-    pdfreport::TextTable text{caption, {}, {}};
+    pdfreport::TextTable text{caption, {}, {}, {}};
+    if (table.otherZigzagsInDesign)
+        text.notes << QString::fromUtf8(spantable::kProfileZigzagsNote.data(),
+                                        spantable::kProfileZigzagsNote.size());
     for (const spantable::Column& column : table.columns)
         text.header << QString::fromStdString(column.caption);
     text.rows.reserve(table.rows.size());
@@ -53,10 +56,9 @@ pdfreport::Drawing vectorChart(QChartView& view) {
 }  // namespace
 
 void addCurrentSpanTable(pdfreport::ReportDocument& document, QWidget& calculationForm,
-                         const fields::Reader& forms) {
+                         const fields::Reader&) {
     spantable::TableWindow* window = spantable::tableWindowOf(calculationForm);
-    if (window == nullptr || !window->computedFrom() || !window->computedFrom()->stillHolds(forms))
-        return;
+    if (window == nullptr || !window->computed() || window->stale()) return;
     document.table = textTable(window->table(), window->windowTitle());
     document.chart = vectorChart(window->chartView());
 }

@@ -13,4 +13,8 @@ inline constexpr std::string_view kSaveChanges = "Сохранить измен�
 inline constexpr std::string_view kReportStaleResults =
     "Результаты не пересчитаны после изменения данных. Записать отчет?";
 
+// Before an export of a span table older than its data ("Да", "Нет").
+inline constexpr std::string_view kExportStaleTable =
+    "Таблица не пересчитана после изменения данных. Экспортировать?";
+
 }  // namespace wording

@@ -25,6 +25,7 @@ private slots:
     void refusals_data();
     void refusals();
     void withoutCaretControl();
+    void whatAHandlerDeletesLaterGoesAfterItsLine();
 };
 
 void BatchTest::scripts_data() {
@@ -256,6 +257,30 @@ void BatchTest::withoutCaretControl() {
     compareResult(run("print Form1.Label1\ncaret 1\n", QString()),
                   QString("Form1.Label1=Скорость ветра\n"),
                   QString("error 2: this program has no caret control\n"), 2);
+}
+
+// As the desktop's event loop does: a script of many clicks does not keep what
+// each click's handler left to be deleted later.
+void BatchTest::whatAHandlerDeletesLaterGoesAfterItsLine() {
+    int living = 0;
+    int mostLiving = 0;
+    const ScriptResult result = runScriptOn<FakeHost>(
+        "click Form1.Leaver\nclick Form1.Leaver\nclick Form1.Leaver\n", [&](FakeHost& host) {
+            QWidget* form = host.forms().form("Form1");
+            auto* leaver = new QPushButton(form);
+            leaver->setObjectName("Leaver");
+            form->layout()->addWidget(leaver);
+            leaver->show();
+            QObject::connect(leaver, &QPushButton::clicked, [&] {
+                auto* left = new QObject;
+                mostLiving = std::max(mostLiving, ++living);
+                QObject::connect(left, &QObject::destroyed, [&] { --living; });
+                left->deleteLater();
+            });
+        });
+    compareResult(result, QString(), QString(), 0);
+    QCOMPARE(mostLiving, 1);
+    QCOMPARE(living, 0);
 }
 
 QTEST_MAIN(BatchTest)

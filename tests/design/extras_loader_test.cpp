@@ -16,9 +16,9 @@
 #include "calcform/calculation_menu.h"
 #include "formkit/access.h"
 #include "pdfreport/forms_pdf.h"
-#include "support/tarvik_fixture.h"
 #include "support/own_warnings.h"
 #include "support/recording_services.h"
+#include "support/tarvik_fixture.h"
 #include "tarvik/calculation_extras.h"
 
 // The desktop program's calculation form gets its PDF and print actions from
@@ -70,8 +70,7 @@ struct DesktopTarvik {
     class AskingMessages : public testing_services::RecordingMessages {
     public:
         QStringList asked;
-        platform::Answer ask(const QString& title, const QString& text,
-                             platform::Choice) override {
+        platform::Answer ask(const QString& title, const QString& text, platform::Choice) override {
             asked << title + ": " + text;
             return platform::Answer::No;
         }
@@ -100,7 +99,8 @@ struct DesktopTarvik {
             return QStringLiteral("Table.Grid=") + cells.join(QLatin1Char(';'));
         };
         QStringList header;
-        for (int c = 0; c < grid->columnCount(); ++c) header << grid->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < grid->columnCount(); ++c)
+            header << grid->horizontalHeaderItem(c)->text();
         QStringList lines{line(header)};
         for (int r = 0; r < grid->rowCount(); ++r) {
             QStringList cells;
@@ -137,9 +137,9 @@ void ExtrasLoaderTest::theTableComputesAsTheBatchToolDoes() {
     const QStringList printed = QString::fromUtf8(reference.readAll()).split(QLatin1Char('\n'));
     const DesktopTarvik tarvik;
     QVERIFY(tarvik.program->forms().form(QStringLiteral("Table"))->isVisible());
-    tarvik.calculateTable(QStringLiteral("прямая 1000;400 0"), QString());
+    tarvik.calculateTable(QStringLiteral("прямая 1000;400 100"), QString());
     QCOMPARE(tarvik.gridLines(), printed.mid(0, 5));
-    tarvik.calculateTable(QStringLiteral("прямая 1000;400 0"), QStringLiteral("25 45"));
+    tarvik.calculateTable(QStringLiteral("прямая 1000;400 100"), QStringLiteral("25 45"));
     QCOMPARE(tarvik.gridLines(), printed.mid(5, 5));
     QVERIFY(tarvik.messages.shown.empty());
 }
@@ -162,7 +162,8 @@ void ExtrasLoaderTest::thePdfHoldsTheReportAndTheCurrentTable() {
         if (!text.isEmpty()) QVERIFY2(lines.contains(text), qPrintable(text));
     }
     QVERIFY(lines.contains(QStringLiteral("Таблица пролетов")));
-    QVERIFY(std::ranges::any_of(lines, [](const QString& line) { return line.startsWith("500 "); }));
+    QVERIFY(
+        std::ranges::any_of(lines, [](const QString& line) { return line.startsWith("500 "); }));
 
     QVERIFY(tarvik.messages.asked.isEmpty());
 

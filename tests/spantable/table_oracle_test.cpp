@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "support/tarvik_fixture.h"
 #include "calcform/calculation_menu.h"
+#include "support/tarvik_fixture.h"
 #include "typing.h"
 
 namespace {
@@ -61,9 +61,7 @@ private:
 
 void TableOracleTest::init() { tarvik = std::make_unique<TarvikFixture>(); }
 
-void TableOracleTest::cleanup() {
-    endTarvik(tarvik);
-}
+void TableOracleTest::cleanup() { endTarvik(tarvik); }
 
 QTableWidget& TableOracleTest::computeTable(const QString& radii, const QString& speeds) {
     calcform::tableMenuItem(*tarvik->program->calculationForm())->trigger();
@@ -141,20 +139,21 @@ void TableOracleTest::everyCellIsWhatTheFormsGive_data() {
                                             << ""
                                             << ""
                                             << "";
-    QTest::newRow("a radius of 0 fails") << "1"
-                                         << "0 800"
-                                         << ""
-                                         << "деление на ноль"
-                                         << ""
-                                         << ""
-                                         << "";
-    QTest::newRow("a negative radius fails") << "1"
-                                             << "-50 прямая"
-                                             << ""
-                                             << "отрицательное значение под корнем"
-                                             << ""
-                                             << ""
-                                             << "";
+    // Below the plausible range: marked, and computed all the same.
+    QTest::newRow("radii below the plausible range") << "1"
+                                                     << "50 0,0001 800"
+                                                     << ""
+                                                     << ""
+                                                     << ""
+                                                     << ""
+                                                     << "";
+    QTest::newRow("a radius above the plausible range") << "2"
+                                                        << "20000 прямая"
+                                                        << ""
+                                                        << ""
+                                                        << ""
+                                                        << ""
+                                                        << "";
     QTest::newRow("several speeds, one wire") << "1"
                                               << "прямая 1000 400"
                                               << "25 30;35 40"

@@ -160,7 +160,7 @@ void TableWindowTest::chartRedrawsWithEachCalculation() {
 
 void TableWindowTest::csvReadsBack() {
     spantable::TableWindow& window = openTable();
-    calculate(QStringLiteral("прямая 1200,5;-50"), QStringLiteral("25 45"));
+    calculate(QStringLiteral("прямая 1200,5;50"), QStringLiteral("25 45"));
     const QString path = folder->filePath(QStringLiteral("пролеты.csv"));
     QVERIFY(window.exportTo(path));
     QFile file(path);

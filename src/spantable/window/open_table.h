@@ -16,10 +16,14 @@ namespace spantable {
 class TableWindow;
 
 // Makes the menu item open the span table window: created at the first
-// trigger as a window of `owner` and registered with `forms`, then shown and
-// raised at each trigger.
+// trigger as a window of `owner` and registered with `forms`, with the
+// owner's actions that have keys, then shown and raised at each trigger.
 void openTableOn(QAction& item, QWidget& owner, formkit::Forms& forms,
                  platform::Services& services);
+
+// After values were put in without their change events: the stale look of
+// the span table window of `owner`, if it has one, follows them.
+void showTableFreshness(QWidget& owner);
 
 // The span table window of `owner`, nullptr until its menu item was first triggered.
 TableWindow* tableWindowOf(QWidget& owner);

@@ -3,10 +3,9 @@
 
 #include <QCategoryAxis>
 #include <QChart>
-#include <QCursor>
 #include <QLineSeries>
 #include <QPen>
-#include <QToolTip>
+#include <QStringList>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -21,22 +20,39 @@ namespace spantable {
 namespace {
 
 constexpr int kRadiusTicks = 6;
-// Straight track stands this share of the largest radius beyond it.
+// Straight track stands this share of the largest radius beyond it on a linear
+// axis, this many decades beyond it on a logarithmic one.
 constexpr double kStraightBeyond = 0.15;
+constexpr double kStraightBeyondDecades = 0.35;
+// Radii whose largest is more than this many times the smallest lie on a logarithmic axis.
+constexpr double kLogarithmicRatio = 10;
 
 struct Look {
     ColumnKind kind;
+    QColor colour;
     qreal width;
     Qt::PenStyle style;
+    bool markers;
 };
 
-constexpr std::array kLooks{
-    Look{ColumnKind::WithoutMessenger, 1.5, Qt::SolidLine},
-    Look{ColumnKind::WithMessenger, 1.5, Qt::SolidLine},
-    Look{ColumnKind::Clearance, 1.5, Qt::SolidLine},
-    Look{ColumnKind::Recommended, 3.5, Qt::SolidLine},
-    Look{ColumnKind::Limit, 1.5, Qt::DashLine},
+// Drawn in the table's column order: the bold recommended line comes after the
+// thin ones and lets them through.
+const std::array kLooks{
+    Look{ColumnKind::WithoutMessenger, QColor(0x1f, 0x77, 0xb4), 1.5, Qt::SolidLine, true},
+    Look{ColumnKind::WithMessenger, QColor(0xff, 0x7f, 0x0e), 1.5, Qt::SolidLine, true},
+    Look{ColumnKind::Clearance, QColor(0x2c, 0xa0, 0x2c), 1.5, Qt::SolidLine, true},
+    Look{ColumnKind::Recommended, QColor(0xd6, 0x27, 0x28, 0x90), 3.5, Qt::SolidLine, true},
+    Look{ColumnKind::Limit, QColor(0x40, 0x40, 0x40), 1.5, Qt::DashLine, false},
 };
+
+// The recommended spans of a table by speeds, one colour each in the order of the speeds
+// (then again); the first speed's line is the widest, each later one thinner.
+const std::array kSpeedColours{
+    QColor(0xd6, 0x27, 0x28, 0x90), QColor(0x94, 0x67, 0xbd, 0x90), QColor(0x8c, 0x56, 0x4b, 0x90),
+    QColor(0xe3, 0x77, 0xc2, 0x90), QColor(0xbc, 0xbd, 0x22, 0x90), QColor(0x17, 0xbe, 0xcf, 0x90),
+    QColor(0x1f, 0x77, 0xb4, 0x90),
+};
+constexpr qreal kSpeedWidthStep = 1.5;
 
 const Look* lookOf(ColumnKind kind) {
     const auto found = std::ranges::find(kLooks, kind, &Look::kind);
@@ -75,28 +91,84 @@ Axis& axisOf(QChart& chart, Qt::Alignment alignment) {
     return *axis;
 }
 
-// Places the rows on the radius axis, straight track at its right end beyond the
-// largest radius; answers each row's position.
-std::vector<double> placeRadii(QCategoryAxis& axis, const Table& table) {
-    double largest = 0;
-    for (const std::vector<std::string>& row : table.rows) {
-        if (const std::optional<double> radius = numberIn(row.front()))
-            largest = std::max(largest, *radius);
-    }
-    const double step = largest > 0 ? roundStep(largest) : 100;
-    const double straightAt = std::ceil(largest * (1 + kStraightBeyond) / step) * step + step;
-    std::vector<double> positions;
-    for (const std::vector<std::string>& row : table.rows)
-        positions.push_back(numberIn(row.front()).value_or(straightAt));
+QString straightLabel() { return QString::fromUtf8(kStraightWord.data(), kStraightWord.size()); }
 
+// A radius as a tick says it: whole metres, a power of ten beyond a million.
+QString tickLabel(double radius) {
+    if (radius < 1e7) return QString::number(radius, 'f', 0);
+    return QStringLiteral("1E+%1").arg(std::lround(std::log10(radius)));
+}
+
+struct Radii {
+    std::vector<std::optional<double>> values;  // nothing for straight track
+    double smallest = 0;
+    double largest = 0;
+    bool straight = false;
+};
+
+Radii radiiOf(const Table& table) {
+    Radii radii;
+    for (const std::vector<std::string>& row : table.rows) {
+        const std::optional<double> radius = numberIn(row.front());
+        radii.values.push_back(radius);
+        radii.straight = radii.straight || !radius;
+        if (!radius) continue;
+        radii.smallest = radii.largest == 0 ? *radius : std::min(radii.smallest, *radius);
+        radii.largest = std::max(radii.largest, *radius);
+    }
+    return radii;
+}
+
+// A linear axis from 0, straight track a round step beyond the largest radius.
+std::vector<double> placeLinearly(QCategoryAxis& axis, const Radii& radii) {
+    const double step = radii.largest > 0 ? roundStep(radii.largest) : 100;
+    const double straightAt = std::ceil(radii.largest * (1 + kStraightBeyond) / step) * step + step;
+    const double end = radii.straight ? straightAt : std::ceil(radii.largest / step) * step;
+    for (double tick = 0; tick < (radii.straight ? straightAt - step * 1.5 : end + step / 2);
+         tick += step)
+        axis.append(tickLabel(tick), tick);
+    if (radii.straight) axis.append(straightLabel(), straightAt);
+    axis.setRange(0, end + step / 2);
+    std::vector<double> positions;
+    for (const std::optional<double>& radius : radii.values)
+        positions.push_back(radius.value_or(straightAt));
+    return positions;
+}
+
+// The decimal logarithm of each radius, ticks at 1, 2 and 5 times the powers of
+// ten (the powers alone over more than four decades, every other beyond eight).
+std::vector<double> placeLogarithmically(QCategoryAxis& axis, const Radii& radii) {
+    const double low = std::log10(radii.smallest);
+    const double high = std::log10(radii.largest);
+    const double straightAt = high + kStraightBeyondDecades;
+    const double decades = high - low;
+    const std::vector<double> factors =
+        decades > 4 ? std::vector<double>{1} : std::vector<double>{1, 2, 5};
+    const int every = decades > 8 ? 2 : 1;
+    for (int power = static_cast<int>(std::floor(low)); power <= std::ceil(high); power += every) {
+        for (double factor : factors) {
+            const double at = power + std::log10(factor);
+            if (at >= low - 0.05 && at <= high + 0.05) axis.append(tickLabel(std::pow(10, at)), at);
+        }
+    }
+    if (radii.straight) axis.append(straightLabel(), straightAt);
+    const double margin = std::max(0.05, decades * 0.04);
+    axis.setRange(low - margin, (radii.straight ? straightAt : high) + margin);
+    std::vector<double> positions;
+    for (const std::optional<double>& radius : radii.values)
+        positions.push_back(radius ? std::log10(*radius) : straightAt);
+    return positions;
+}
+
+// Places the rows on the radius axis; answers each row's position.
+std::vector<double> placeRadii(QCategoryAxis& axis, const Table& table) {
+    const Radii radii = radiiOf(table);
     for (const QString& label : axis.categoriesLabels()) axis.remove(label);
     axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (double tick = 0; tick < straightAt - step * 1.5; tick += step)
-        axis.append(QString::number(tick, 'f', 0), tick);
-    axis.append(QString::fromUtf8(kStraightWord.data(), kStraightWord.size()), straightAt);
-    axis.setRange(0, straightAt + step / 2);
     axis.setTitleText(QStringLiteral("R кривой, м"));
-    return positions;
+    const bool logarithmic =
+        radii.smallest > 0 && radii.largest / radii.smallest > kLogarithmicRatio;
+    return logarithmic ? placeLogarithmically(axis, radii) : placeLinearly(axis, radii);
 }
 
 QString legendOf(const Column& column) { return QString::fromStdString(column.caption); }
@@ -108,10 +180,13 @@ struct Point {
     QString text;
 };
 
-void showTooltip(const std::vector<Point>& points, const QPointF& at) {
-    const auto nearest = std::ranges::min_element(
-        points, {}, [&](const Point& p) { return std::abs(p.radius - at.x()); });
-    if (nearest != points.end()) QToolTip::showText(QCursor::pos(), nearest->text);
+QPen penOf(const Column& column, const Look& look, int speedIndex, int speedCount) {
+    QPen pen(look.colour, look.width, look.style);
+    if (column.kind == ColumnKind::Recommended && speedCount > 0) {
+        pen.setColor(kSpeedColours[static_cast<std::size_t>(speedIndex) % kSpeedColours.size()]);
+        pen.setWidthF(look.width + kSpeedWidthStep * (speedCount - 1 - speedIndex));
+    }
+    return pen;
 }
 
 }  // namespace
@@ -124,6 +199,9 @@ void drawChart(QChart& chart, const Table& table) {
     spanAxis.setLabelFormat(QStringLiteral("%.0f"));
     const std::vector<double> positions = placeRadii(radiusAxis, table);
 
+    const int speedCount = static_cast<int>(std::ranges::count_if(
+        table.columns, [](const Column& column) { return !column.speed.empty(); }));
+    int speedIndex = 0;
     double highest = 0;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         const Column& column = table.columns[c];
@@ -143,25 +221,19 @@ void drawChart(QChart& chart, const Table& table) {
         std::ranges::sort(points, {}, &Point::radius);
         auto* line = new QLineSeries;
         line->setName(legendOf(column));
+        QStringList texts;
         for (const Point& point : points) {
             line->append(point.radius, point.span);
+            texts << point.text;
             highest = std::max(highest, point.span);
         }
+        line->setProperty(kPointTexts, texts);
         chart.addSeries(line);
-        QPen pen = line->pen();
-        pen.setWidthF(look->width);
-        pen.setStyle(look->style);
-        line->setPen(pen);
-        line->setPointsVisible(true);
+        line->setPen(penOf(column, *look, speedIndex, speedCount));
+        if (!column.speed.empty()) ++speedIndex;
+        line->setPointsVisible(look->markers);
         line->attachAxis(&radiusAxis);
         line->attachAxis(&spanAxis);
-        QObject::connect(line, &QLineSeries::hovered,
-                         [points = std::move(points)](const QPointF& at, bool entered) {
-                             if (entered)
-                                 showTooltip(points, at);
-                             else
-                                 QToolTip::hideText();
-                         });
     }
     spanAxis.setRange(0, highest > 0 ? highest * 1.1 : 100);
     spanAxis.applyNiceNumbers();

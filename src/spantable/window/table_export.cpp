@@ -19,12 +19,13 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 struct Extension {
     const char* suffix;
     ExportFormat format;
+    const char* filter;  // as the file dialog offers it
 };
 
 constexpr std::array kExtensions{
-    Extension{"csv", ExportFormat::Csv},
-    Extension{"png", ExportFormat::Png},
-    Extension{"svg", ExportFormat::Svg},
+    Extension{"csv", ExportFormat::Csv, "Таблица CSV (*.csv)"},
+    Extension{"png", ExportFormat::Png, "Рисунок PNG (*.png)"},
+    Extension{"svg", ExportFormat::Svg, "Рисунок SVG (*.svg)"},
 };
 
 // A cell with a quote or a line break is quoted, its quotes doubled.
@@ -57,11 +58,27 @@ std::optional<ExportFormat> exportFormatOf(const QString& path) {
     return std::nullopt;
 }
 
+QStringList exportFilters() {
+    QStringList filters;
+    for (const Extension& extension : kExtensions) filters << QString::fromUtf8(extension.filter);
+    return filters;
+}
+
+QString suffixOfFilter(const QString& filter) {
+    for (const Extension& extension : kExtensions) {
+        if (filter == QString::fromUtf8(extension.filter)) return QLatin1String(extension.suffix);
+    }
+    return {};
+}
+
 QByteArray csvOf(const Table& table) {
     QByteArray csv(kByteOrderMark);
     appendRow(csv, table.columns, [](const Column& column) { return column.caption; });
     for (const std::vector<std::string>& row : table.rows)
         appendRow(csv, row, [](const std::string& cell) { return cell; });
+    if (table.otherZigzagsInDesign)
+        appendRow(csv, std::array{kProfileZigzagsNote},
+                  [](std::string_view note) { return std::string(note); });
     return csv;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,15 @@ enum class ExportFormat { Csv, Png, Svg };
 // By the file name's extension (case-insensitive); nothing for any other.
 std::optional<ExportFormat> exportFormatOf(const QString& path);
 
+// The file dialog's filters, one for each format ("Таблица CSV (*.csv)"), and
+// the extension of one of them (empty for another text).
+QStringList exportFilters();
+QString suffixOfFilter(const QString& filter);
+
 // UTF-8 with a byte-order mark, the header row first, ";" between cells and
 // CRLF after each row: what a Russian spreadsheet opens as it is. Numbers keep
-// their decimal comma.
+// their decimal comma. A table whose design holds other zigzags than its
+// profile gives ends with a line saying so (kProfileZigzagsNote).
 QByteArray csvOf(const Table& table);
 // The rows in the same way, the first of them the header.
 QByteArray csvOf(const std::vector<std::vector<std::string>>& rows);

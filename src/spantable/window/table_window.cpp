@@ -1,27 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spantable/window/table_window.h"
 
+#include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
-#include <QDir>
-#include <QFileDialog>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "calcform/report_file.h"
 #include "formkit/access.h"
 #include "formkit/dialog_buttons.h"
+#include "formkit/field_marks.h"
 #include "formkit/layout.h"
 #include "platform/messages.h"
+#include "spantable/lists.h"
+#include "spantable/window/chart_tooltips.h"
+#include "spantable/window/export_dialog.h"
+#include "spantable/window/grid_marks.h"
 #include "spantable/window/span_chart.h"
 #include "spantable/window/table_export.h"
 #include "wording/file_writes.h"
 #include "wording/message_box.h"
+#include "wording/questions.h"
 #include "wording/span_table.h"
 
 namespace spantable {
@@ -30,6 +41,20 @@ namespace {
 
 constexpr const char* kInitialRadii =
     "прямая 3000 2500 2000 1500 1200 1000 800 700 600 500 400 300";
+
+const QString kStaleNote =
+    QStringLiteral("Таблица не пересчитана после изменения данных: нажмите «рассчитать» снова");
+const QString kImplausibleNote =
+    QStringLiteral("Некоторые значения вне правдоподобного диапазона: они отмечены в таблице");
+
+// The size the window opens with, less where the screen is smaller; with its
+// frame it fits a 1024×768 screen.
+constexpr QSize kOpeningSize(960, 640);
+// What the window manager's frame and a panel take of the screen, at most.
+constexpr QSize kFrameAllowance(40, 110);
+// The rows the grid shows at the window's smallest size.
+constexpr int kRowsAlwaysShown = 5;
+constexpr QSize kSmallestChart(360, 200);
 
 QLabel* caption(const char* text, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -44,17 +69,15 @@ QPushButton* button(const char* name, const char* text, QWidget* parent) {
     return pushButton;
 }
 
-}  // namespace
+QString joinedLines(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
-TableWindow::FileChooser exportDialogIn(std::function<QString()> folder) {
-    return [folder = std::move(folder)](QWidget& parent) {
-        const QString name = QStringLiteral("пролеты.csv");
-        return QFileDialog::getSaveFileName(
-            &parent, QStringLiteral("Экспорт таблицы пролетов"),
-            folder ? QDir(folder()).filePath(name) : name,
-            QStringLiteral("Таблица CSV (*.csv);;Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
-    };
+bool anyWarning(const Table& table) {
+    return std::ranges::any_of(table.radiusWarnings,
+                               [](const std::string& w) { return !w.empty(); }) ||
+           std::ranges::any_of(table.columns, [](const Column& c) { return !c.warning.empty(); });
 }
+
+}  // namespace
 
 TableWindow::TableWindow(formkit::Forms& forms, platform::Messages& messages, QWidget* parent,
                          FileChooser chooser)
@@ -78,8 +101,13 @@ void TableWindow::createControls() {
     QPushButton* exportButton = button("Export", "экспорт…", this);
     formkit::markOpensDialog(*exportButton);
 
+    note_ = caption("", this);
+    note_->setObjectName(QStringLiteral("Note"));
+    note_->hide();
+
     grid_ = new QTableWidget(this);
     grid_->setObjectName(QStringLiteral("Grid"));
+    drawWarningsOn(*grid_);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setVisible(false);
     grid_->horizontalHeader()->setDefaultAlignment(
@@ -91,27 +119,56 @@ void TableWindow::createControls() {
     chart_ = new QChartView(chart, this);
     chart_->setObjectName(QStringLiteral("Chart"));
     chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setMinimumSize(560, 360);
+    chart_->setMinimumSize(kSmallestChart);
+    new ChartTooltips(*chart_);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(caption("R кривой, м (через пробел или «;», «прямая» для прямой):", this), 0,
-                      0);
-    layout->addWidget(radii_, 0, 1);
-    layout->addWidget(caption("Скорость ветра,м/с (пусто: из окна данных):", this), 1, 0);
-    layout->addWidget(speeds_, 1, 1);
-    layout->addWidget(calculateButton, 0, 2);
-    layout->addWidget(exportButton, 1, 2);
-    layout->addWidget(grid_, 2, 0, 1, 3);
-    layout->addWidget(chart_, 3, 0, 1, 3);
-    layout->addWidget(
-        caption("* скорость выше 40 м/с: прогиб опор взят по строке «до 40м/с»", this), 4, 0, 1, 3);
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(2, 1);
-    layout->setRowStretch(3, 2);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(grid_);
+    splitter->addWidget(chart_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
+
+    footnote_ = caption("* скорость выше 40 м/с: прогиб опор взят по строке «до 40м/с»", this);
+    footnote_->setObjectName(QStringLiteral("Footnote"));
+    footnote_->hide();
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(caption("R кривой, м (через пробел или «;», «прямая» для прямой):", this), 0,
+                     0);
+    lists->addWidget(radii_, 0, 1);
+    lists->addWidget(caption("Скорость ветра,м/с (пусто: из окна данных):", this), 1, 0);
+    lists->addWidget(speeds_, 1, 1);
+    lists->addWidget(calculateButton, 0, 2);
+    lists->addWidget(exportButton, 1, 2);
+    lists->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addWidget(note_);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(footnote_);
 
     connect(calculateButton, &QPushButton::clicked, this, &TableWindow::calculate);
     connect(exportButton, &QPushButton::clicked, this, &TableWindow::exportChosen);
-    resize(980, 760);
+    for (QLineEdit* list : {radii_, speeds_}) {
+        connect(list, &QLineEdit::textChanged, this, &TableWindow::showListMarks);
+        connect(list, &QLineEdit::textChanged, this, &TableWindow::showFreshness);
+    }
+    showListMarks();
+    fitRows();
+    const QSize screen = this->screen()->availableSize() - kFrameAllowance;
+    resize(kOpeningSize.boundedTo(screen).expandedTo(minimumSizeHint()));
+}
+
+// Tall enough for the column heads and five rows, whatever the window's size.
+void TableWindow::fitRows() {
+    const QHeaderView& heads = *grid_->horizontalHeader();
+    const int headsHeight =
+        std::max(heads.sizeHint().height(), 3 * grid_->fontMetrics().lineSpacing() + 8);
+    grid_->setMinimumHeight(
+        headsHeight + kRowsAlwaysShown * grid_->verticalHeader()->defaultSectionSize() +
+        2 * grid_->frameWidth() + grid_->horizontalScrollBar()->sizeHint().height());
 }
 
 void TableWindow::calculate() {
@@ -121,8 +178,66 @@ void TableWindow::calculate() {
     if (const auto* error = std::get_if<ListError>(&computed))
         return tell(QString::fromStdString(wording::listErrorText(*error)));
     table_ = std::move(std::get<Table>(computed));
-    computedFrom_ = forms.snapshot();
+    computed_ = Computed{forms.snapshot(), radii_->text(), speeds_->text()};
+    watch(computed_->forms);
     showTable();
+    showFreshness();
+}
+
+bool TableWindow::stale() const {
+    return computed_ &&
+           (radii_->text() != computed_->radii || speeds_->text() != computed_->speeds ||
+            !computed_->forms.stillHolds(forms_));
+}
+
+// Every control the table read tells its changes; values put in without their
+// change events come through showFreshness().
+void TableWindow::watch(const ReadSnapshot& read) {
+    for (const QMetaObject::Connection& connection : watched_) disconnect(connection);
+    watched_.clear();
+    for (const std::string& name : read.controls()) {
+        QWidget* control = forms_.control(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            watched_ << connect(edit, &QLineEdit::textChanged, this, &TableWindow::showFreshness);
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            watched_ << connect(combo, &QComboBox::currentTextChanged, this,
+                                &TableWindow::showFreshness);
+        else if (auto* option = qobject_cast<QAbstractButton*>(control))
+            watched_ << connect(option, &QAbstractButton::toggled, this,
+                                &TableWindow::showFreshness);
+    }
+}
+
+void TableWindow::showFreshness() {
+    formkit::FieldMark mark;
+    if (stale()) {
+        mark.text = kStaleNote;
+        mark.stale = true;
+    }
+    formkit::showMark(*grid_, mark);
+    formkit::showMark(*chart_, mark);
+    showNotes();
+}
+
+void TableWindow::showListMarks() {
+    const auto markList = [](QLineEdit& list, const std::string& warning) {
+        formkit::FieldMark mark;
+        mark.text = QString::fromStdString(warning);
+        mark.warning = !warning.empty();
+        formkit::showMark(list, mark);
+    };
+    markList(*radii_, wording::listMarkText(radiiMark(radii_->text().toStdString())));
+    markList(*speeds_, wording::listMarkText(speedsMark(speeds_->text().toStdString())));
+}
+
+void TableWindow::showNotes() {
+    QStringList notes;
+    if (stale()) notes << kStaleNote;
+    if (computed() && anyWarning(table_)) notes << kImplausibleNote;
+    if (computed() && table_.otherZigzagsInDesign)
+        notes << QString::fromUtf8(kProfileZigzagsNote.data(), kProfileZigzagsNote.size());
+    note_->setText(joinedLines(notes));
+    note_->setVisible(!notes.isEmpty());
 }
 
 void TableWindow::showTable() {
@@ -132,25 +247,47 @@ void TableWindow::showTable() {
     QStringList headers;
     for (const Column& column : table_.columns) headers << QString::fromStdString(column.caption);
     grid_->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        const std::string& warning = table_.columns[static_cast<std::size_t>(c)].warning;
+        if (!warning.empty())
+            putWarning(*grid_->horizontalHeaderItem(c), QString::fromStdString(warning));
+    }
     for (int r = 0; r < grid_->rowCount(); ++r) {
-        const std::vector<std::string>& row = table_.rows[static_cast<std::size_t>(r)];
+        const auto row = static_cast<std::size_t>(r);
         for (int c = 0; c < grid_->columnCount(); ++c) {
-            auto* item =
-                new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(
+                QString::fromStdString(table_.rows[row][static_cast<std::size_t>(c)]));
             item->setTextAlignment(Qt::AlignCenter);
             grid_->setItem(r, c, item);
         }
+        if (row < table_.radiusWarnings.size() && !table_.radiusWarnings[row].empty())
+            putWarning(*grid_->item(r, 0), QString::fromStdString(table_.radiusWarnings[row]));
     }
     grid_->resizeColumnsToContents();
+    fitRows();
+    footnote_->setVisible(std::ranges::any_of(
+        table_.columns, [](const Column& column) { return column.beyondDeflections; }));
     drawChart(*chart_->chart(), table_);
 }
 
 void TableWindow::exportChosen() {
+    if (!mayExport()) return;
     const QString path = chooser_(*this);
-    if (!path.isEmpty()) exportTo(path);
+    if (!path.isEmpty()) write(path);
 }
 
-bool TableWindow::exportTo(const QString& path) {
+bool TableWindow::exportTo(const QString& path) { return mayExport() && write(path); }
+
+bool TableWindow::mayExport() {
+    if (!computed()) {
+        tell(QString::fromUtf8(kNotComputed));
+        return false;
+    }
+    return !stale() || wording::ask(messages_, wording::kExportStaleTable,
+                                    platform::Choice::YesNo) == platform::Answer::Yes;
+}
+
+bool TableWindow::write(const QString& path) {
     const std::optional<ExportFormat> format = exportFormatOf(path);
     if (!format) {
         wording::warn(messages_, wording::exportExtensionRefused(

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QMetaObject>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "spantable/table.h"
 
 class QChartView;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -21,9 +24,16 @@ class Forms;
 
 namespace spantable {
 
+// Said for an export before anything was computed (a message in the window, an
+// error line in a script).
+inline constexpr char kNotComputed[] = "Таблица не рассчитана";
+
 // The span table window, "Table": the lists of radii and wind speeds, the
 // table and its chart, and the export. "рассчитать" sweeps the design as both
-// forms hold it at that moment; nothing else reads the forms.
+// forms hold it at that moment; nothing else reads the forms. Once a value the
+// table read changes (a field, an option, either list) the table is stale: the
+// grid and the chart take the grey look of stale results and the note line
+// above the grid says so, until the next "рассчитать".
 class TableWindow : public QWidget {
     Q_OBJECT
 public:
@@ -37,35 +47,54 @@ public:
                 FileChooser chooser = {});
 
     const Table& table() const noexcept { return table_; }
-    // What the last "рассчитать" read from the forms; nothing before the first.
-    // The table is still the forms' own while the forms hold all of it.
-    const std::optional<ReadSnapshot>& computedFrom() const noexcept { return computedFrom_; }
+    // Whether "рассчитать" has computed a table.
+    bool computed() const noexcept { return computed_.has_value(); }
+    // Whether a value the table read differs now; false before anything is computed.
+    bool stale() const;
     QChartView& chartView() noexcept { return *chart_; }
 
+    // The look follows the data: for values put in without their change events
+    // (a case opened, "Новый").
+    void showFreshness();
+
     // What the export does once a file is chosen: CSV, PNG or SVG by the
-    // extension. A failure is shown as a message; false then.
+    // extension. Before anything is computed it says kNotComputed, and of a
+    // stale table it first asks. A failure is shown as a message; false then,
+    // and when the engineer declines.
     bool exportTo(const QString& path);
 
 private:
+    // What a computation read beyond the forms: the lists as typed.
+    struct Computed {
+        ReadSnapshot forms;
+        QString radii;
+        QString speeds;
+    };
+
     void createControls();
+    void fitRows();
     void calculate();
     void exportChosen();
+    bool mayExport();
+    bool write(const QString& path);
     void showTable();
+    void watch(const ReadSnapshot& read);
+    void showListMarks();
+    void showNotes();
     void tell(const QString& text);
 
     formkit::Forms& forms_;
     platform::Messages& messages_;
     FileChooser chooser_;
     Table table_;
-    std::optional<ReadSnapshot> computedFrom_;
+    std::optional<Computed> computed_;
+    QList<QMetaObject::Connection> watched_;
     QLineEdit* radii_ = nullptr;
     QLineEdit* speeds_ = nullptr;
+    QLabel* note_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QChartView* chart_ = nullptr;
+    QLabel* footnote_ = nullptr;
 };
-
-// The desktop's file dialog of the export, offering "пролеты.csv" in the
-// folder that `folder` gives at each export (the current folder without it).
-TableWindow::FileChooser exportDialogIn(std::function<QString()> folder);
 
 }  // namespace spantable
