@@ -14,7 +14,7 @@ namespace {
 
 using layout::FixedSupport;
 using layout::Obstacle;
-using layout::picketText;
+using layout::picketWord;
 using layout::Reason;
 using layout::Zone;
 using numeric::Currency;
