@@ -10,32 +10,32 @@
 namespace calcform {
 
 void CalculationForm::connectEvents() {
-    const auto button = [this](const char* name) {
-        return findChild<QPushButton*>(QString::fromLatin1(name));
+    const auto button = [this](fields::ControlName control) {
+        return findChild<QPushButton*>(QString::fromLatin1(fields::ownNameOf(control)));
     };
-    const auto option = [this](const char* name) {
-        return findChild<formkit::OptionButton*>(QString::fromLatin1(name));
+    const auto option = [this](fields::ControlName control) {
+        return findChild<formkit::OptionButton*>(QString::fromLatin1(fields::ownNameOf(control)));
     };
 
     for (const span::Step step : {span::Step::Preliminary, span::Step::WithMessenger,
                                   span::Step::IceLoads, span::Step::Check}) {
-        connect(button(fields::ownNameOf(span::buttonOf(step))), &QPushButton::clicked, this,
+        connect(button(span::buttonOf(step)), &QPushButton::clicked, this,
                 [this, step] { calculate(step); });
     }
 
-    const std::pair<const char*, void (CalculationForm::*)()> commands[] = {
-        {"Command1", &CalculationForm::goBack},
-        {"Command6", &CalculationForm::writeReport},
-        {"Command7", &CalculationForm::openHelp},
-        {"Command8", &CalculationForm::startCalculator},
+    const std::pair<fields::ControlName, void (CalculationForm::*)()> commands[] = {
+        {fields::form2::kBackButton, &CalculationForm::goBack},
+        {fields::form2::kReportButton, &CalculationForm::writeReport},
+        {fields::form2::kHelpButton, &CalculationForm::openHelp},
+        {fields::form2::kCalculatorButton, &CalculationForm::startCalculator},
     };
-    for (const auto& [name, action] : commands) {
-        connect(button(name), &QPushButton::clicked, this, action);
+    for (const auto& [control, action] : commands) {
+        connect(button(control), &QPushButton::clicked, this, action);
     }
 
-    connect(option("Option1"), &formkit::OptionButton::selected, this,
+    connect(option(fields::form2::kStation), &formkit::OptionButton::selected, this,
             [this] { selectLocation(Location::Station); });
-    connect(option("Option2"), &formkit::OptionButton::selected, this,
+    connect(option(fields::form2::kHaul), &formkit::OptionButton::selected, this,
             [this] { selectLocation(Location::Haul); });
 }
 

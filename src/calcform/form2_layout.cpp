@@ -28,7 +28,7 @@ constexpr std::array<ControlSpec, 60> kForm2Controls = {{
     {ownNameOf(form2::kMeanHeight),        TextBox,  "Frame1", {7080,  720, 1095,  285}, 8,      Plain,     Default, initialTextOf(form2::kMeanHeight)},
     {"Label21",                            Label,    "Frame1", {3480,  240, 1455,  615}, 12,     Plain,     Default, captionOf(form2::kMessengerLoad)},
     {ownNameOf(form2::kMessengerLoad),     TextBox,  "Frame1", {3600,  720, 1095,  285}, 11,     Plain,     Default, initialTextOf(form2::kMessengerLoad)},
-    {"Command2",                           Button,   "Frame1", { 240, 1080, 1695,  375}, 10,     Bold,      Default, "вычислить"},
+    {ownNameOf(form2::kPreliminaryButton), Button,   "Frame1", { 240, 1080, 1695,  375}, 10,     Bold,      Default, "вычислить"},
 
     {"Frame2",                             Frame,    nullptr,  { 120, 1560, 8775, 1695}, 13,     Bold,      Default, "Определение Tarvik, м"},
     {"Label26",                            Label,    "Frame2", { 360,  240, 1575,  615}, 20,     Plain,     Default, captionOf(form2::kResultingLoad)},
@@ -39,7 +39,7 @@ constexpr std::array<ControlSpec, 60> kForm2Controls = {{
     {ownNameOf(form2::kSpanWith),          TextBox,  "Frame2", {7080,  480, 1095,  285}, 14,     Plain,     Red,     initialTextOf(form2::kSpanWith)},
     {"Label1",                             Label,    "Frame2", {6840,  840, 1815,  255}, 22,     Bold,      Default, captionOf(form2::kSpanWithoutShown)},
     {ownNameOf(form2::kSpanWithoutShown),  TextBox,  "Frame2", {7080, 1080, 1095,  285}, 21,     Plain,     Default, initialTextOf(form2::kSpanWithoutShown)},
-    {"Command3",                           Button,   "Frame2", { 360, 1200, 1575,  375}, 17,     Bold,      Default, "вычислить "},
+    {ownNameOf(form2::kWithMessengerButton), Button,   "Frame2", { 360, 1200, 1575,  375}, 17,     Bold,      Default, "вычислить "},
 
     {"Frame3",                             Frame,    nullptr,  { 120, 3240, 8775, 3135}, 23,     Bold,      Default, "Проверка по вертикальному габариту к/провода"},
     {"Frame4",                             Frame,    "Frame3", { 240,  240, 8415, 1095}, 24,     Bold,      Default, "Данные"},
@@ -66,23 +66,23 @@ constexpr std::array<ControlSpec, 60> kForm2Controls = {{
     {"Label10",                            Label,    "Frame5", {6000, 1200,  855,  255}, 47,     Bold,      Red,     captionOf(form2::kClearanceSpan)},
     {ownNameOf(form2::kClearanceSpan),     TextBox,  "Frame5", {6840, 1200, 1095,  285}, 45,     Plain,     Red,     initialTextOf(form2::kClearanceSpan)},
     {ownNameOf(form2::kRecommendation),    Label,    "Frame5", {4800,  120, 3495,  495}, 48,     Bold,      Red,     initialTextOf(form2::kRecommendation)},
-    {"Command4",                           Button,   "Frame5", { 240, 1200, 1575,  375}, 29,     Bold,      Default, "вычислить"},
-    {"Command5",                           Button,   "Frame5", {4320, 1200, 1575,  375}, 46,     Bold,      Default, "проверка"},
+    {ownNameOf(form2::kIceLoadsButton),    Button,   "Frame5", { 240, 1200, 1575,  375}, 29,     Bold,      Default, "вычислить"},
+    {ownNameOf(form2::kCheckButton),       Button,   "Frame5", {4320, 1200, 1575,  375}, 46,     Bold,      Default, "проверка"},
     // Empty unless the recommended span exceeds the normative limit; between the two buttons.
     {ownNameOf(form2::kLimitWarning),      Label,    "Frame5", {1920, 1140, 2295,  540}, kNoTab, Plain,     Red,     ""},
 
     {"Frame6",                             Frame,    nullptr,  {3600, 6360, 2895,  735}, 53,     Plain,     Default, ""},
-    {"Command6",                           Button,   "Frame6", { 120,  240, 1455,  375}, 54,     Bold,      Default, "отчет", "сохраняется в папке Tarvik"},
+    {ownNameOf(form2::kReportButton),      Button,   "Frame6", { 120,  240, 1455,  375}, 54,     Bold,      Default, "отчет", "сохраняется в папке Tarvik"},
     {"Option3",                            Option,   "Frame6", {1680,  240,  255,  255}, 56,     Plain,     Default, ""},
     {"Image4",                             Image,    "Frame6", {1920,  240,  315,  300}, kNoTab, Plain,     Default, ""},
     {"Option4",                            Option,   "Frame6", {2280,  240,  255,  255}, 55,     Plain,     Default, ""},
     {"Image3",                             Image,    "Frame6", {2520,  240,  315,  300}, kNoTab, Plain,     Default, ""},
 
-    {"Command8",                           Button,   nullptr,  { 120, 6600, 1575,  375}, 51,     Bold,      Default, "калькулятор"},
+    {ownNameOf(form2::kCalculatorButton),  Button,   nullptr,  { 120, 6600, 1575,  375}, 51,     Bold,      Default, "калькулятор"},
     {"Option15",                           Option,   nullptr,  {1800, 6600,  975,  255}, 50,     Plain,     Default, "windows "},
     {"Option16",                           Option,   nullptr,  {2760, 6600,  735,  255}, 49,     Plain,     Default, "Tarvik"},
-    {"Command7",                           Button,   nullptr,  {7080, 6600,  855,  375}, 52,     LargeBold, Default, "?"},
-    {"Command1",                           Button,   nullptr,  {8040, 6600,  855,  375}, 0,      Bold,      Default, "назад"},
+    {ownNameOf(form2::kHelpButton),        Button,   nullptr,  {7080, 6600,  855,  375}, 52,     LargeBold, Default, "?"},
+    {ownNameOf(form2::kBackButton),        Button,   nullptr,  {8040, 6600,  855,  375}, 0,      Bold,      Default, "назад"},
 }};
 // clang-format on
 

@@ -48,7 +48,7 @@ constexpr Selection kSelections[] = {
 };
 
 struct Command {
-    const char* control;
+    fields::ControlName control;
     void (Form1::*action)();
 };
 
@@ -72,13 +72,14 @@ void Form1::connectSelections() {
 
 void Form1::connectCommands() {
     const Command commands[] = {
-        {"Command1", &Form1::exitProgram},
-        {"Command2", &Form1::startCalculator},
-        {"Command3", &Form1::openHelp},
-        {"Command4", &Form1::calculate},
+        {form1::kExitButton, &Form1::exitProgram},
+        {form1::kCalculatorButton, &Form1::startCalculator},
+        {form1::kHelpButton, &Form1::openHelp},
+        {form1::kCalculateButton, &Form1::calculate},
     };
     for (const Command& command : commands) {
-        auto* button = findChild<QPushButton*>(QString::fromLatin1(command.control));
+        auto* button =
+            findChild<QPushButton*>(QString::fromLatin1(fields::ownNameOf(command.control)));
         connect(button, &QPushButton::clicked, this, command.action);
     }
 }

@@ -99,12 +99,12 @@ constexpr std::array<ControlSpec, 85> kForm1Controls = {{
     {"Option13",                                     Option,       "Frame9",   { 120, 1275, 1200,  255}, kNoTab, Plain,     Default, "к/провод"},
     {"Option14",                                     Option,       "Frame9",   {1440, 1275, 1200,  255}, kNoTab, Plain,     Default, "н/трос"},
 
-    {"Command2",                                     Button,       nullptr,    { 120, 6930, 1575,  375}, kNoTab, Bold,      Default, "калькулятор"},
+    {ownNameOf(form1::kCalculatorButton),            Button,       nullptr,    { 120, 6930, 1575,  375}, kNoTab, Bold,      Default, "калькулятор"},
     {"Option15",                                     Option,       nullptr,    {1800, 6990,  975,  255}, kNoTab, Plain,     Default, "windows "},
     {"Option16",                                     Option,       nullptr,    {2820, 6990,  855,  255}, kNoTab, Plain,     Default, "Tarvik"},
-    {"Command3",                                     Button,       nullptr,    {4440, 6930,  855,  375}, kNoTab, LargeBold, Default, "?"},
-    {"Command4",                                     Button,       nullptr,    {5400, 6930, 1575,  375}, kNoTab, Bold,      Default, "вычислить"},
-    {"Command1",                                     Button,       nullptr,    {7080, 6930, 1695,  375}, kNoTab, Bold,      Default, "выход"},
+    {ownNameOf(form1::kHelpButton),                  Button,       nullptr,    {4440, 6930,  855,  375}, kNoTab, LargeBold, Default, "?"},
+    {ownNameOf(form1::kCalculateButton),             Button,       nullptr,    {5400, 6930, 1575,  375}, kNoTab, Bold,      Default, "вычислить"},
+    {ownNameOf(form1::kExitButton),                  Button,       nullptr,    {7080, 6930, 1695,  375}, kNoTab, Bold,      Default, "выход"},
 
     // Stores between the catalogue handlers and the calculations, below the client area.
     {ownNameOf(form1::kTensionShare),                HiddenField,  nullptr,    { 120, 7500, 1095,  285}, kNoTab, Plain,     Default, initialTextOf(form1::kTensionShare)},

@@ -99,6 +99,9 @@ inline constexpr ControlName kMessengerDragShown = "Form1.Option14";
 // Buttons
 inline constexpr ControlName kDesktopCalculator = "Form1.Option15";  // "windows "
 inline constexpr ControlName kCalculateButton = "Form1.Command4";    // "вычислить"
+inline constexpr ControlName kExitButton = "Form1.Command1";         // "выход"
+inline constexpr ControlName kCalculatorButton = "Form1.Command2";   // "калькулятор"
+inline constexpr ControlName kHelpButton = "Form1.Command3";         // "?"
 }  // namespace form1
 
 // The calculation form.
@@ -109,6 +112,7 @@ inline constexpr ControlName kSpanWithout = "Form2.Text14";
 inline constexpr ControlName kWeightLoad = "Form2.Text18";
 inline constexpr ControlName kMeanHeight = "Form2.Text19";
 inline constexpr ControlName kMessengerLoad = "Form2.Text17";
+inline constexpr ControlName kPreliminaryButton = "Form2.Command2";
 inline constexpr ControlName kWithMessengerButton = "Form2.Command3";
 // Определение Tarvik
 inline constexpr ControlName kResultingLoad = "Form2.Text21";
@@ -128,6 +132,7 @@ inline constexpr ControlName kTotalIce = "Form2.Text5";
 inline constexpr ControlName kCoefficientA = "Form2.Text8";
 inline constexpr ControlName kCoefficientB = "Form2.Text9";
 inline constexpr ControlName kClearanceSpan = "Form2.Text10";
+inline constexpr ControlName kIceLoadsButton = "Form2.Command4";
 inline constexpr ControlName kRecommendation = "Form2.Label11";
 inline constexpr ControlName kCheckButton = "Form2.Command5";
 inline constexpr ControlName kLimitWarning = "Form2.LimitWarning";  // beside the recommendation
@@ -135,6 +140,10 @@ inline constexpr ControlName kLimitWarning = "Form2.LimitWarning";  // beside th
 inline constexpr ControlName kReportAsDoc = "Form2.Option3";
 inline constexpr ControlName kReportAsText = "Form2.Option4";
 inline constexpr ControlName kDesktopCalculator = "Form2.Option15";  // "windows "
+inline constexpr ControlName kBackButton = "Form2.Command1";         // "назад"
+inline constexpr ControlName kReportButton = "Form2.Command6";       // "отчет"
+inline constexpr ControlName kHelpButton = "Form2.Command7";         // "?"
+inline constexpr ControlName kCalculatorButton = "Form2.Command8";   // "калькулятор"
 }  // namespace form2
 
 enum class Role {

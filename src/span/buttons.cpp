@@ -345,9 +345,9 @@ fields::Outcome check(const fields::Reader& forms) {
 
 fields::ControlName buttonOf(Step step) {
     constexpr std::array<std::pair<Step, fields::ControlName>, 4> buttons{{
-        {Step::Preliminary, "Form2.Command2"},
+        {Step::Preliminary, form2::kPreliminaryButton},
         {Step::WithMessenger, form2::kWithMessengerButton},
-        {Step::IceLoads, "Form2.Command4"},
+        {Step::IceLoads, form2::kIceLoadsButton},
         {Step::Check, form2::kCheckButton},
     }};
     return std::ranges::find(buttons, step, &std::pair<Step, fields::ControlName>::first)->second;
