@@ -2,12 +2,10 @@
 #include "calcform/calculation_form.h"
 
 #include "calcform/calculation_menu.h"
-
-#include "calcform/calculation_menu.h"
 #include "calcform/form2_layout.h"
+#include "common/form_window.h"
 #include "common/launches.h"
 #include "common/outcome_message.h"
-#include "common/program_icon.h"
 #include "fields/field_table.h"
 #include "formkit/access.h"
 #include "platform/services.h"
@@ -20,11 +18,7 @@ namespace form2 = fields::form2;
 CalculationForm::CalculationForm(formkit::Forms& forms, platform::Services& services,
                                  QWidget* parent)
     : QWidget(parent), forms_(forms), services_(services) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Tarvik"));
-    setWindowIcon(common::programIcon());
-    setFixedSize(formkit::toPixels(kFormWidthTwips), formkit::toPixels(kFormHeightTwips));
-    platform::makeFixedDialogFrame(*this);
+    common::setUpFormWindow(*this, "Form2", kFormWidthTwips, kFormHeightTwips);
 
     createControls();
     addCalculationMenu(*this);

@@ -3,9 +3,9 @@
 
 #include <QScreen>
 
+#include "common/form_window.h"
 #include "common/launches.h"
 #include "common/outcome_message.h"
-#include "common/program_icon.h"
 #include "design/form1_layout.h"
 #include "design/outcomes.h"
 #include "design/validation.h"
@@ -51,11 +51,7 @@ Form1::Form1(formkit::Forms& forms, platform::Services& services,
       forms_(forms),
       services_(services),
       showCalculationForm_(std::move(showCalculationForm)) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tarvik"));
-    setWindowIcon(common::programIcon());
-    setFixedSize(formkit::toPixels(kFormWidthTwips), formkit::toPixels(kFormHeightTwips));
-    platform::makeFixedDialogFrame(*this);
+    common::setUpFormWindow(*this, "Form1", kFormWidthTwips, kFormHeightTwips);
 
     createControls();
     forms_.add(*this);
