@@ -150,6 +150,11 @@ class HaulReader {
 public:
     explicit HaulReader(const HaulTexts& texts) : texts_(texts), step_(usableStep(texts.step)) {}
 
+    std::variant<std::vector<Piece>, InputFailure> track() {
+        if (auto failure = readTrack()) return *failure;
+        return std::move(haul_.pieces);
+    }
+
     std::variant<Haul, InputFailure> read() {
         if (auto failure = readTrack()) return *failure;
         if (auto failure = readZones()) return *failure;
@@ -350,6 +355,10 @@ std::optional<Currency> readPlace(std::string_view word) {
 
 std::variant<Haul, InputFailure> readHaul(const HaulTexts& texts) {
     return HaulReader(texts).read();
+}
+
+std::variant<std::vector<Piece>, InputFailure> readTrack(const HaulTexts& texts) {
+    return HaulReader(texts).track();
 }
 
 }  // namespace layout

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "layout/layout.h"
 
@@ -99,6 +100,11 @@ struct InputFailure {
 // that need the step are skipped while the step is unusable (its own failure
 // comes in its turn). Never throws.
 std::variant<Haul, InputFailure> readHaul(const HaulTexts& texts);
+
+// The pieces of Layout.Track alone, or the failure readHaul gives when Track
+// fails: what the pieces' allowed spans can be computed from before the other
+// lists are read. Never throws.
+std::variant<std::vector<Piece>, InputFailure> readTrack(const HaulTexts& texts);
 
 // A place read as the lists read it, or none (also beyond a million kilometres). Never throws.
 std::optional<Currency> readPlace(std::string_view word);

@@ -25,9 +25,24 @@ using PieceSpans = std::variant<std::vector<PieceSpan>, InputFailure, WiresFailu
 // never above the limit of the design's contact wires, rounded down to the
 // step; with the zigzags a1, a2 of the track profile that row selected.
 // Fails with the number of contact wires first, then on the first piece whose
-// span the table cannot compute (Reason::SpanNotComputable, the cell's text)
-// or whose allowed span rounds down to 0 (Reason::StepAboveAllowedSpan), then
-// with Reason::SectionBelowSpan. Reads the forms, so call it on their thread.
+// span the table cannot compute (Reason::SpanNotComputable, the cell's text),
+// then on the first whose allowed span rounds down to 0
+// (Reason::StepAboveAllowedSpan), then with Reason::SectionBelowSpan. Reads the forms, so call it
+// on their thread.
 PieceSpans allowedSpans(const fields::Reader& forms, const Haul& haul);
+
+struct HaulWithSpans {
+    Haul haul;
+    std::vector<PieceSpan> spans;  // allowedSpans of the haul
+};
+
+// readHaul and allowedSpans in the order the engineer reads the failures:
+// the first failure of the Track list (its lines, then the number of contact
+// wires and a piece whose span the table cannot compute), then of Zones,
+// Fixed and the rules (their texts, then a step longer than an allowed span
+// and a section shorter than the longest). Reads the forms, so call it on
+// their thread; never throws.
+std::variant<HaulWithSpans, InputFailure, WiresFailure> readHaulWithSpans(
+    const fields::Reader& forms, const HaulTexts& texts);
 
 }  // namespace layout

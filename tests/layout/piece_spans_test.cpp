@@ -135,4 +135,62 @@ TEST(PieceSpans, ASectionShorterThanTheLongestAllowedSpanFails) {
     EXPECT_EQ(layout::allowedSpans(forms, haul).index(), 0u);
 }
 
+
+// The failures of the design come in the order of the lists they belong to:
+// a piece whose span cannot be computed is the Track's, before any other list's.
+struct OrderCase {
+    const char* name;
+    const char* control;  // of the design, changed to `value`; none when empty
+    const char* value;
+    const char* track;
+    const char* zones;
+    const char* fixed;
+    const char* step;
+    const char* maxSection;
+    bool wires;  // the number of contact wires fails
+    layout::Input input;
+    std::size_t line;
+    layout::Reason reason;
+};
+
+class FirstFailure : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(FirstFailure, FollowsTheOrderOfTheLists) {
+    const OrderCase& order = GetParam();
+    fields::MapReader forms = typical_design::forms();
+    if (*order.control != '\0') forms.texts[order.control] = order.value;
+    layout::HaulTexts texts;
+    texts.track = order.track;
+    texts.zones = order.zones;
+    texts.fixed = order.fixed;
+    texts.step = order.step;
+    texts.maxSection = order.maxSection;
+    const auto read = layout::readHaulWithSpans(forms, texts);
+    if (order.wires) {
+        EXPECT_TRUE(std::holds_alternative<layout::WiresFailure>(read));
+        return;
+    }
+    const auto& failure = std::get<layout::InputFailure>(read);
+    EXPECT_EQ(failure.input, order.input);
+    EXPECT_EQ(failure.line, order.line);
+    EXPECT_EQ(failure.reason, order.reason);
+}
+
+using enum layout::Input;
+using enum layout::Reason;
+constexpr const char* kTwoPieces = "0 210 прямая\n210 420 300";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lists, FirstFailure, testing::Values(
+    OrderCase{"TrackLineBeforeTheSpans",  "Form1.Text3",  "abc", "0 210 прямая\n210 420 x", "",      "",      "1",  "1600", false, Track,      2, NotARadius},
+    OrderCase{"SpanBeforeZones",          "Form1.Text3",  "abc", kTwoPieces,               "x y",   "",      "1",  "1600", false, Track,      1, SpanNotComputable},
+    OrderCase{"SpanBeforeFixed",          "Form1.Text3",  "abc", kTwoPieces,               "",      "500",   "1",  "1600", false, Track,      1, SpanNotComputable},
+    OrderCase{"SpanBeforeRules",          "Form1.Text3",  "abc", kTwoPieces,               "",      "",      "0",  "x",    false, Track,      1, SpanNotComputable},
+    OrderCase{"WiresBeforeZones",         "Form1.Combo3", "3",   kTwoPieces,               "x y",   "",      "1",  "1600", true,  Track,      0, MissingWord},
+    OrderCase{"ZonesOnAGoodDesign",       "",             "",    kTwoPieces,               "x y",   "500",   "0",  "x",    false, Zones,      1, NotAPlace},
+    OrderCase{"StepAboveTheSpanAfterTexts", "",           "",    kTwoPieces,               "",      "",      "70", "x",    false, MaxSection, 0, NotANumber},
+    OrderCase{"SectionBelowTheSpanLast",  "",             "",    kTwoPieces,               "",      "",      "1",  "69",   false, MaxSection, 0, SectionBelowSpan}
+), [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 }  // namespace

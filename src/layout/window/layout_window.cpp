@@ -231,18 +231,14 @@ std::vector<std::string> LayoutWindow::inputTexts() const {
 void LayoutWindow::calculate() {
     if (searching_) return;
     const std::vector<std::string> inputs = inputTexts();
-    std::variant<Haul, InputFailure> read = readHaul(haulTexts(inputs));
+    const spantable::RecordingReader design(forms_);
+    const auto read = readHaulWithSpans(design, haulTexts(inputs));
     if (const auto* failure = std::get_if<InputFailure>(&read))
         return tell(wording::failureText(*failure));
-    const Haul& haul = std::get<Haul>(read);
-    const spantable::RecordingReader design(forms_);
-    PieceSpans spans = allowedSpans(design, haul);
-    if (const auto* failure = std::get_if<InputFailure>(&spans))
+    if (const auto* failure = std::get_if<WiresFailure>(&read))
         return tell(wording::failureText(*failure));
-    if (const auto* failure = std::get_if<WiresFailure>(&spans))
-        return tell(wording::failureText(*failure));
-    SearchOutcome outcome =
-        searchOffTheWindowsThread(haul, std::get<std::vector<PieceSpan>>(spans));
+    const auto& [haul, spans] = std::get<HaulWithSpans>(read);
+    SearchOutcome outcome = searchOffTheWindowsThread(haul, spans);
     if (const auto* none = std::get_if<NoLayout>(&outcome))
         return tell(wording::failureText(*none, haul));
     if (const auto* tooLarge = std::get_if<TooLarge>(&outcome))
