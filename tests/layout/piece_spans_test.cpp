@@ -135,7 +135,6 @@ TEST(PieceSpans, ASectionShorterThanTheLongestAllowedSpanFails) {
     EXPECT_EQ(layout::allowedSpans(forms, haul).index(), 0u);
 }
 
-
 // The failures of the design come in the order of the lists they belong to:
 // a piece whose span cannot be computed is the Track's, before any other list's.
 struct OrderCase {
