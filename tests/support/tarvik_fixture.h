@@ -79,8 +79,7 @@ struct TarvikFixture {
 inline void endTarvik(std::unique_ptr<TarvikFixture>& tarvik) {
     if (!tarvik) return;
     tarvik->program.reset();
-    const auto left = tarvik->recorder.takeMessages();
+    const auto left = testing_services::leftOverMessages(tarvik->recorder);
     tarvik.reset();
-    for (const auto& message : left) qWarning() << "unexpected message" << message.text;
     QVERIFY(left.empty());
 }

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "common/program_icon.h"
-#include "recording_services.h"
+#include "support/recording_services.h"
 
 class CalculatorFormTest : public QObject {
     Q_OBJECT
@@ -114,7 +114,7 @@ private:
         click("cmdCalc");
     }
 
-    std::unique_ptr<RecordingServices> recording_;
+    std::unique_ptr<testing_services::Recorder> recording_;
     std::unique_ptr<calculator::CalculatorForm> form_;
 };
 
@@ -122,7 +122,7 @@ void CalculatorFormTest::init() {
     // Any warning fails the test, except the notes of the platform the tests run on.
     QTest::failOnWarning(
         QRegularExpression(QStringLiteral("^(?!QStandardPaths: |This plugin does not support )")));
-    recording_ = std::make_unique<RecordingServices>();
+    recording_ = std::make_unique<testing_services::Recorder>(QStringLiteral("/opt/numrik"));
     form_ = std::make_unique<calculator::CalculatorForm>(recording_->services);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -130,7 +130,9 @@ void CalculatorFormTest::init() {
 
 void CalculatorFormTest::cleanup() {
     form_.reset();
+    const bool noneLeft = testing_services::leftOverMessages(*recording_).empty();
     recording_.reset();
+    QVERIFY(noneLeft);
 }
 
 void CalculatorFormTest::showsTheWindowAsDesigned() {
@@ -277,7 +279,7 @@ void CalculatorFormTest::consecutiveInsertionsAndTypingFollowInOrder() {
 
     click("cmdCalc");
     QCOMPARE(result()->text(), QStringLiteral("6"));  // 2 · sin(pi/2) · 3
-    QVERIFY(recording_->messages.shown.isEmpty());
+    QVERIFY(recording_->messages.shown.empty());
 }
 
 void CalculatorFormTest::insertsTwoBlanksWithoutAListSelection() {
@@ -324,7 +326,7 @@ void CalculatorFormTest::calculatesWithFifteenDigits() {
     calculate("2/3");
     QCOMPARE(result()->text(), QStringLiteral("0,666666666666667"));
     QCOMPARE(expression()->toPlainText(), QStringLiteral("2/3"));
-    QVERIFY(recording_->messages.shown.isEmpty());
+    QVERIFY(recording_->messages.shown.empty());
     QCOMPARE(form_->postfix(), QStringLiteral("2 3 / "));
 
     calculate("SIN(PI/2) + 2,5");
@@ -371,8 +373,9 @@ void CalculatorFormTest::reportsAFailureWithoutIcon() {
 
     result()->setText("earlier");
     calculate(text);
-    QCOMPARE(recording_->messages.shown.size(), 1);
-    const RecordingMessages::Message& shown = recording_->messages.shown.front();
+    const auto taken = recording_->takeMessages();
+    QCOMPARE(taken.size(), std::size_t{1});
+    const testing_services::ShownMessage& shown = taken.front();
     QCOMPARE(shown.title, title);
     QCOMPARE(shown.text, message);
     QCOMPARE(shown.icon, platform::MessageIcon::None);
@@ -400,9 +403,10 @@ void CalculatorFormTest::enterCalculatesAsTheButtonDoes() {
     // and a failure is reported as the button reports it
     QTest::keyClicks(expression(), "/0");
     QTest::keyClick(expression(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(recording_->messages.shown.size(), 1);
-    QCOMPARE(recording_->messages.shown.front().title, QStringLiteral("Evaluate"));
-    QCOMPARE(recording_->messages.shown.front().text, QStringLiteral("Error: 2. Деление на ноль"));
+    const auto taken = recording_->takeMessages();
+    QCOMPARE(taken.size(), std::size_t{1});
+    QCOMPARE(taken.front().title, QStringLiteral("Evaluate"));
+    QCOMPARE(taken.front().text, QStringLiteral("Error: 2. Деление на ноль"));
     QCOMPARE(result()->text(), QStringLiteral("0"));
 }
 
@@ -425,7 +429,7 @@ void CalculatorFormTest::pastedLineBreaksAndTabsAreBlanks() {
     click("cmdCalc");
     QCOMPARE(form_->postfix(), QStringLiteral("2 pi * 1,5 2 * + "));
     QCOMPARE(result()->text(), QStringLiteral("9,28318530717958"));
-    QVERIFY(recording_->messages.shown.isEmpty());
+    QVERIFY(recording_->messages.shown.empty());
 }
 
 void CalculatorFormTest::expressionCeKeepsTheResultAndSlots() {
@@ -462,7 +466,7 @@ void CalculatorFormTest::calculatesALongExpression() {
 
     calculate(text);
     QCOMPARE(result()->text(), value);
-    QCOMPARE(recording_->messages.shown.size(), messages);
+    QCOMPARE(recording_->takeMessages().size(), static_cast<std::size_t>(messages));
 }
 
 void CalculatorFormTest::insertsIntoALongExpression() {
@@ -477,7 +481,7 @@ void CalculatorFormTest::insertsIntoALongExpression() {
 
     click("cmdCalc");
     QCOMPARE(result()->text(), QStringLiteral("131074"));  // 2 + 2^17
-    QVERIFY(recording_->messages.shown.isEmpty());
+    QVERIFY(recording_->messages.shown.empty());
 }
 
 void CalculatorFormTest::recallsAStoredResult_data() {
@@ -517,7 +521,7 @@ void CalculatorFormTest::recallsAStoredResult() {
         click("cmdCalc");
         QCOMPARE(result()->text(), value);
     }
-    QVERIFY(recording_->messages.shown.isEmpty());
+    QVERIFY(recording_->messages.shown.empty());
 }
 
 void CalculatorFormTest::exponentWithSignDoesNotComeBack() {
@@ -531,8 +535,9 @@ void CalculatorFormTest::exponentWithSignDoesNotComeBack() {
     click("cmdCalc");
     // The sign splits "1E-05" into "1e", "-" and "05"; "1e" is no number.
     QVERIFY(result()->text() != QStringLiteral("1E-05"));
-    QCOMPARE(recording_->messages.shown.size(), 1);
-    QCOMPARE(recording_->messages.shown.front().title, QStringLiteral("Evaluate"));
+    const auto taken = recording_->takeMessages();
+    QCOMPARE(taken.size(), std::size_t{1});
+    QCOMPARE(taken.front().title, QStringLiteral("Evaluate"));
 }
 
 void CalculatorFormTest::storingAnEmptyResultEmptiesTheSlot() {
@@ -633,6 +638,10 @@ void CalculatorFormTest::noteFieldsAreNeverTouched() {
     click("Command2");
     click("Command1");
     click("cmdCalc");
+    // The expression that "CE" emptied is a failure of its own.
+    const auto taken = recording_->takeMessages();
+    QCOMPARE(taken.size(), std::size_t{1});
+    QCOMPARE(taken.front().text, QStringLiteral("Error: 1. Операнд не является числом"));
 
     for (int index = 0; index < 6; ++index) {
         QCOMPARE(control<QLineEdit>(QStringLiteral("Text2(%1)").arg(index))->text(), notes[index]);
@@ -641,19 +650,19 @@ void CalculatorFormTest::noteFieldsAreNeverTouched() {
 
 void CalculatorFormTest::helpOpensTheHtmlPageMaximised() {
     click("Command4");
-    QCOMPARE(recording_->shell.launches.size(), 1);
-    QCOMPARE(recording_->shell.launches.front().path,
+    QCOMPARE(recording_->shell.opened.size(), 1);
+    QCOMPARE(recording_->shell.opened.front(),
              QDir::toNativeSeparators(QStringLiteral("/opt/numrik/Numrik.html")));
-    QCOMPARE(recording_->shell.launches.front().state, platform::WindowState::Maximized);
-    QVERIFY(recording_->messages.shown.isEmpty());
+    QCOMPARE(recording_->shell.states.front(), platform::WindowState::Maximized);
+    QVERIFY(recording_->messages.shown.empty());
     QCOMPARE(recording_->exits, 0);
 }
 
 void CalculatorFormTest::exitButtonEndsTheProgram() {
     click("Command3");
     QCOMPARE(recording_->exits, 1);
-    QVERIFY(recording_->shell.launches.isEmpty());
-    QVERIFY(recording_->messages.shown.isEmpty());
+    QVERIFY(recording_->shell.opened.isEmpty());
+    QVERIFY(recording_->messages.shown.empty());
 }
 
 void CalculatorFormTest::mouseOverTheFreeSurfaceFocusesTheExpression() {
