@@ -13,38 +13,26 @@ namespace {
 
 using numeric::ArithmeticError;
 
-struct ErrorWording {
-    ArithmeticError error;
-    std::string_view text;
-};
-
 // Every fractional power in the calculations is a square root, so a negative base is
 // said the way the user knows it.
 // clang-format off
-constexpr std::array kErrorWordings{
-    ErrorWording{ArithmeticError::DivisionByZero,       "деление на ноль"},
-    ErrorWording{ArithmeticError::NegativeBase,         "отрицательное значение под корнем"},
-    ErrorWording{ArithmeticError::NonPositiveLogarithm, "логарифм неположительного числа"},
-    ErrorWording{ArithmeticError::Overflow,             "переполнение"},
-    ErrorWording{ArithmeticError::InvalidOperation,     "недопустимая операция"},
-    ErrorWording{ArithmeticError::CurrencyRange,        "число вне допустимого диапазона"},
-};
-
-struct MissingWording {
-    fields::Missing missing;
-    std::string_view text;
-};
+constexpr std::array<Words<ArithmeticError>, 6> kErrorWordings{{
+    {ArithmeticError::DivisionByZero,       "деление на ноль"},
+    {ArithmeticError::NegativeBase,         "отрицательное значение под корнем"},
+    {ArithmeticError::NonPositiveLogarithm, "логарифм неположительного числа"},
+    {ArithmeticError::Overflow,             "переполнение"},
+    {ArithmeticError::InvalidOperation,     "недопустимая операция"},
+    {ArithmeticError::CurrencyRange,        "число вне допустимого диапазона"},
+}};
 
 // The spelling is the original program's.
-constexpr std::array kMissingWordings{
-    MissingWording{fields::Missing::DesignValue,        "не установленно одно из значений"},
-    MissingWording{fields::Missing::PreliminaryResults, "не установленны значения"},
-};
+constexpr std::array<Words<fields::Missing>, 2> kMissingWordings{{
+    {fields::Missing::DesignValue,        "не установленно одно из значений"},
+    {fields::Missing::PreliminaryResults, "не установленны значения"},
+}};
 // clang-format on
 
-std::string errorText(ArithmeticError error) {
-    return std::string(std::ranges::find(kErrorWordings, error, &ErrorWording::error)->text);
-}
+std::string errorText(ArithmeticError error) { return std::string(wordsOf(kErrorWordings, error)); }
 
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -78,9 +66,7 @@ std::string shortFailureText(const numeric::Failure& failure, const fields::Read
 std::string noticeText(const fields::Notice& notice, const fields::Reader& forms) {
     if (const auto* failure = std::get_if<numeric::Failure>(&notice))
         return failureText(*failure, forms);
-    const fields::Missing missing = std::get<fields::Missing>(notice);
-    return std::string(
-        std::ranges::find(kMissingWordings, missing, &MissingWording::missing)->text);
+    return std::string(wordsOf(kMissingWordings, std::get<fields::Missing>(notice)));
 }
 
 }  // namespace wording

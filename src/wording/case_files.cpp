@@ -41,18 +41,12 @@ constexpr std::array kReadErrorWordings{
     ReadErrorWording{ReadError::TooLong,        "текст поля", "длиннее"},  // then the length it may have
 };
 
-struct OpenFailureWording {
-    platform::OpenFailure failure;
-    std::string_view text;
-};
-
-constexpr std::array kOpenFailureWordings{
-    OpenFailureWording{platform::OpenFailure::NotFound,    "файл не найден"},
-    OpenFailureWording{platform::OpenFailure::Folder,      "это папка, а не файл"},
-    OpenFailureWording{platform::OpenFailure::NotRegular,
-                       "это не обычный файл (канал, устройство или сокет)"},
-    OpenFailureWording{platform::OpenFailure::NotReadable, "файл не читается (нет прав на чтение)"},
-};
+constexpr std::array<Words<platform::OpenFailure>, 4> kOpenFailureWordings{{
+    {platform::OpenFailure::NotFound,    "файл не найден"},
+    {platform::OpenFailure::Folder,      "это папка, а не файл"},
+    {platform::OpenFailure::NotRegular,  "это не обычный файл (канал, устройство или сокет)"},
+    {platform::OpenFailure::NotReadable, "файл не читается (нет прав на чтение)"},
+}};
 
 // How messages name the controls of a case that have no entry in the table of
 // fields: what they show and where they sit.
@@ -117,10 +111,7 @@ std::string caseNotOpened(const cases::ReadFailure& failure, std::string_view fi
 }
 
 std::string caseNotOpened(platform::OpenFailure failure, std::string_view file) {
-    return notOpened(file) + ": " +
-           std::string(
-               std::ranges::find(kOpenFailureWordings, failure, &OpenFailureWording::failure)
-                   ->text);
+    return notOpened(file) + ": " + std::string(wordsOf(kOpenFailureWordings, failure));
 }
 
 // The values by where they sit, in the order of the fields: "«R кривой, м», «конст.высота,

@@ -4,36 +4,33 @@
 #include <algorithm>
 #include <array>
 
+#include "wording/wording.h"
+
 namespace wording {
 
 namespace {
 
 using platform::OutputFailure;
 
-struct CauseWording {
-    OutputFailure failure;
-    std::string_view text;
-};
-
 // clang-format off
-constexpr std::array kCauseWordings{
-    CauseWording{OutputFailure::FolderMissing,      "папка не найдена"},
-    CauseWording{OutputFailure::FolderIsAFile,      "на месте папки находится файл"},
-    CauseWording{OutputFailure::FileIsAFolder,      "в папке есть папка с тем же именем"},
-    CauseWording{OutputFailure::DanglingLink,       "файл является ссылкой на несуществующий файл"},
-    CauseWording{OutputFailure::FileReadOnly,       "файл защищен от записи"},
-    CauseWording{OutputFailure::FolderRefusesFiles,
+constexpr std::array<Words<OutputFailure>, 13> kCauseWordings{{
+    {OutputFailure::FolderMissing,      "папка не найдена"},
+    {OutputFailure::FolderIsAFile,      "на месте папки находится файл"},
+    {OutputFailure::FileIsAFolder,      "в папке есть папка с тем же именем"},
+    {OutputFailure::DanglingLink,       "файл является ссылкой на несуществующий файл"},
+    {OutputFailure::FileReadOnly,       "файл защищен от записи"},
+    {OutputFailure::FolderRefusesFiles,
                  "в папку нельзя записать файл (нет прав или она только для чтения)"},
-    CauseWording{OutputFailure::NotAFile,
+    {OutputFailure::NotAFile,
                  "на месте файла находится не обычный файл (канал, устройство или сокет)"},
-    CauseWording{OutputFailure::NotReplaced,
+    {OutputFailure::NotReplaced,
                  "прежний файл не удалось заменить (возможно, он открыт в другой программе)"},
-    CauseWording{OutputFailure::WriteFailed,        "ошибка записи (возможно, диск переполнен)"},
-    CauseWording{OutputFailure::NoMemoryForPicture, "не хватает памяти для рисунка"},
-    CauseWording{OutputFailure::PagesNotBegun,      "не удалось начать вывод страниц"},
-    CauseWording{OutputFailure::PageNotBegun,       "не удалось начать новую страницу"},
-    CauseWording{OutputFailure::PagesNotEnded,      "не удалось закончить вывод страниц"},
-};
+    {OutputFailure::WriteFailed,        "ошибка записи (возможно, диск переполнен)"},
+    {OutputFailure::NoMemoryForPicture, "не хватает памяти для рисунка"},
+    {OutputFailure::PagesNotBegun,      "не удалось начать вывод страниц"},
+    {OutputFailure::PageNotBegun,       "не удалось начать новую страницу"},
+    {OutputFailure::PagesNotEnded,      "не удалось закончить вывод страниц"},
+}};
 
 // Each output's sentence around the file's path and the cause.
 struct OutputWording {
@@ -57,8 +54,7 @@ constexpr std::array kOutputWordings{
 std::string notWritten(Output output, std::string_view path, OutputFailure failure) {
     const OutputWording& sentence =
         *std::ranges::find(kOutputWordings, output, &OutputWording::output);
-    const std::string_view cause =
-        std::ranges::find(kCauseWordings, failure, &CauseWording::failure)->text;
+    const std::string_view cause = wordsOf(kCauseWordings, failure);
     std::string text(sentence.beforePath);
     if (output != Output::Printout) text += path;
     text += sentence.beforeCause;

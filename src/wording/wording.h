@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,19 @@
 // echoes a user's text through echo. The box every message stands in is
 // message_box.h.
 namespace wording {
+
+// A row of a table of words: a value the core returns and what the user reads for it.
+template <typename Value>
+struct Words {
+    Value value;
+    std::string_view text;
+};
+
+// The words of a value in its table, which has a row for every value.
+template <typename Value, std::size_t N>
+std::string_view wordsOf(const std::array<Words<Value>, N>& table, Value value) {
+    return std::ranges::find(table, value, &Words<Value>::value)->text;
+}
 
 // At most 40 characters of a text the user typed, then "…", so that a message
 // never echoes a whole field.
