@@ -4,11 +4,11 @@
 #include <array>
 #include <optional>
 
-#include "wording/calculations.h"
 #include "fields/plausible_ranges.h"
 #include "fields/reading.h"
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
+#include "wording/calculations.h"
 
 namespace feedback {
 

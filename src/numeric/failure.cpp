@@ -23,8 +23,8 @@ std::string developerText(FailureKind kind, ArithmeticError error, const std::st
                           const std::string& text) {
     if (kind == FailureKind::Arithmetic)
         return std::string(kErrorNames[static_cast<std::size_t>(error)]) + " in " + subject;
-    const char* what = error == ArithmeticError::CurrencyRange ? "number beyond the range"
-                                                                : "no number";
+    const char* what =
+        error == ArithmeticError::CurrencyRange ? "number beyond the range" : "no number";
     return std::string(what) + " \"" + text + "\"" + (subject.empty() ? "" : " in " + subject);
 }
 

@@ -6,10 +6,10 @@
 #include <span>
 
 #include "design/catalogues.h"
-#include "wording/calculations.h"
 #include "fields/field_table.h"
 #include "numeric/conversions.h"
 #include "span/chain.h"
+#include "wording/calculations.h"
 
 namespace spantable {
 
