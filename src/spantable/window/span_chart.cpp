@@ -35,14 +35,15 @@ struct Look {
     bool markers;
 };
 
-// Drawn in the table's column order: the bold recommended line comes after the
-// thin ones and lets them through.
+// Drawn in the table's column order, each opaque line thinner than those before
+// it, so that one lying on another still shows the other at its sides; the bold
+// recommended line lets them through.
 const std::array kLooks{
-    Look{ColumnKind::WithoutMessenger, QColor(0x1f, 0x77, 0xb4), 1.5, Qt::SolidLine, true},
-    Look{ColumnKind::WithMessenger, QColor(0xff, 0x7f, 0x0e), 1.5, Qt::SolidLine, true},
+    Look{ColumnKind::WithoutMessenger, QColor(0x1f, 0x77, 0xb4), 3.0, Qt::SolidLine, true},
+    Look{ColumnKind::WithMessenger, QColor(0xff, 0x7f, 0x0e), 2.25, Qt::SolidLine, true},
     Look{ColumnKind::Clearance, QColor(0x2c, 0xa0, 0x2c), 1.5, Qt::SolidLine, true},
     Look{ColumnKind::Recommended, QColor(0xd6, 0x27, 0x28, 0x90), 3.5, Qt::SolidLine, true},
-    Look{ColumnKind::Limit, QColor(0x40, 0x40, 0x40), 1.5, Qt::DashLine, false},
+    Look{ColumnKind::Limit, QColor(0x40, 0x40, 0x40), 1.0, Qt::DashLine, false},
 };
 
 // The recommended spans of a table by speeds, one colour each in the order of the speeds
