@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "calcform/calculation_form.h"
+#include "calcform/calculation_menu.h"
 #include "design/form1.h"
 #include "formkit/controls.h"
 #include "support/tarvik_fixture.h"
@@ -60,6 +61,7 @@ private slots:
     void minimisedCalculationFormComesBackWithTheNextCalculate();
     void minimisedDesignFormKeepsEveryValue();
     void calculationFormOpensBesideTheDesignForm();
+    void spanTableFitsTheScreenWithItsFrame();
 
 private:
     WId form1() const { return tarvik->program->designForm().winId(); }
@@ -267,6 +269,25 @@ void TarvikWindowsTest::calculationFormOpensBesideTheDesignForm() {
             QCOMPARE(overlap.height(), bothHigh - area.height());
         }
     }
+}
+
+// The span table window opens whole on the screen, its frame included, and
+// keeps within it at its smallest size.
+void TarvikWindowsTest::spanTableFitsTheScreenWithItsFrame() {
+    const QList<quint64> workArea = xtools::numbers(xtools::rootProperty("_NET_WORKAREA"));
+    QVERIFY(workArea.size() >= 4);
+    const QRect area{int(workArea[0]), int(workArea[1]), int(workArea[2]), int(workArea[3])};
+    QVERIFY(openCalculationForm());
+    calcform::tableMenuItem(*tarvik->program->calculationForm())->trigger();
+    QWidget* table = tarvik->program->forms().form(QStringLiteral("Table"));
+    QVERIFY(table);
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+    QTRY_VERIFY(xtools::frame(table->winId()).isValid());
+    const QRect frame = xtools::frame(table->winId());
+    qInfo() << "screen" << area << "span table" << frame << "smallest" << table->minimumSize();
+    QVERIFY(frame.width() <= area.width() && frame.height() <= area.height());
+    QVERIFY(table->minimumSize().width() + (frame.width() - table->width()) <= area.width());
+    QVERIFY(table->minimumSize().height() + (frame.height() - table->height()) <= area.height());
 }
 
 QTEST_MAIN(TarvikWindowsTest)
