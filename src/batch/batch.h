@@ -47,8 +47,8 @@ struct ReportDocument;
 // line break inside a printed text or message prints as one blank, so that
 // every output line is one event; its other control characters print as in
 // an error line. A field of many lines (formkit::isMultiLine) is set and
-// printed with its line breaks, tabs and backslashes as \n, \t and \\
-// (list_escapes.h). `print` of a table prints one line for the
+// printed with its line breaks, tabs and backslashes escaped as
+// list_escapes.h says. `print` of a table prints one line for the
 // header and one for each row, "NAME=CELL;CELL;…". A menu item is clicked by
 // its object name on its form (Form2.mnuTable); a button that opens a file
 // dialog cannot be clicked.
