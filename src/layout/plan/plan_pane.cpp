@@ -7,18 +7,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "formkit/layout.h"
+#include "formkit/window_controls.h"
 #include "layout/plan/plan_view.h"
 
 namespace layout::plan {
 
 PlanPane::PlanPane(QTableWidget& grid, QWidget* parent) : QWidget(parent), grid_(grid) {
-    auto* fit = new QPushButton(QStringLiteral("весь перегон"), this);
-    fit->setObjectName(QStringLiteral("Fit"));
-    fit->setFont(formkit::fontWith(formkit::Weight::Bold));
-    auto* hint =
-        new QLabel(QStringLiteral("колесо мыши, «+» и «−»: масштаб; перетаскивание: сдвиг"), this);
-    hint->setFont(formkit::fontWith(formkit::Weight::Plain));
+    QPushButton* fit = formkit::boldButton("Fit", "весь перегон", this);
+    QLabel* hint =
+        formkit::plainCaption("колесо мыши, «+» и «−»: масштаб; перетаскивание: сдвиг", this);
     view_ = new PlanView(this);
 
     auto* tools = new QHBoxLayout;

@@ -30,6 +30,7 @@
 #include "formkit/dialog_buttons.h"
 #include "formkit/layout.h"
 #include "formkit/multi_line.h"
+#include "formkit/window_controls.h"
 #include "layout/cells.h"
 #include "layout/inputs.h"
 #include "layout/piece_spans.h"
@@ -78,19 +79,6 @@ QString chooseWithDialog(QWidget& parent) {
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
-}
-
-QLabel* caption(const std::string& text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromStdString(text), parent);
-    label->setFont(formkit::fontWith(formkit::Weight::Plain));
-    return label;
-}
-
-QPushButton* button(const char* name, const char* text, QWidget* parent) {
-    auto* pushButton = new QPushButton(QString::fromUtf8(text), parent);
-    pushButton->setObjectName(QLatin1String(name));
-    pushButton->setFont(formkit::fontWith(formkit::Weight::Bold));
-    return pushButton;
 }
 
 QWidget* inputField(const InputField& field, QWidget* parent) {
@@ -142,7 +130,7 @@ void LayoutWindow::createControls() {
     auto* lists = new QGridLayout;
     for (const Input list : {Input::Track, Input::Zones, Input::Fixed}) {
         const int column = static_cast<int>(list);
-        lists->addWidget(caption(wording::inputCaption(list), this), 0, column);
+        lists->addWidget(formkit::plainCaption(wording::inputCaption(list), this), 0, column);
         lists->addWidget(input(list), 1, column);
         lists->setColumnStretch(column, list == Input::Track ? 3 : 2);
     }
@@ -150,13 +138,13 @@ void LayoutWindow::createControls() {
     auto* rules = new QHBoxLayout;
     for (const Input rule :
          {Input::Step, Input::MaxDifference, Input::MinSpan, Input::MaxSection}) {
-        rules->addWidget(caption(wording::inputCaption(rule), this));
+        rules->addWidget(formkit::plainCaption(wording::inputCaption(rule), this));
         rules->addWidget(input(rule));
         rules->addSpacing(8);
     }
     rules->addStretch(1);
-    calculate_ = button("Calculate", "разложить", this);
-    QPushButton* exportButton = button("Export", "экспорт…", this);
+    calculate_ = formkit::boldButton("Calculate", "разложить", this);
+    QPushButton* exportButton = formkit::boldButton("Export", "экспорт…", this);
     formkit::markOpensDialog(*exportButton);
     rules->addWidget(calculate_);
     rules->addWidget(exportButton);
@@ -165,14 +153,14 @@ void LayoutWindow::createControls() {
     progress_->setObjectName(QStringLiteral("Progress"));
     progress_->setRange(0, kProgressSteps);
     progress_->setTextVisible(false);
-    cancel_ = button("Cancel", "отмена", this);
+    cancel_ = formkit::boldButton("Cancel", "отмена", this);
     auto* searching = new QHBoxLayout;
     searching->addWidget(progress_, 1);
     searching->addWidget(cancel_);
     progress_->hide();
     cancel_->hide();
 
-    staleNote_ = caption(wording::staleNote(), this);
+    staleNote_ = formkit::plainCaption(wording::staleNote(), this);
     staleNote_->setObjectName(QStringLiteral("StaleNote"));
     staleNote_->hide();
 
@@ -197,7 +185,7 @@ void LayoutWindow::createControls() {
     plan_ = new plan::PlanPane(*grid_, this);
     splitter_->addWidget(plan_);
 
-    summary_ = caption({}, this);
+    summary_ = formkit::plainCaption({}, this);
     summary_->setObjectName(QStringLiteral("Summary"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

@@ -23,6 +23,7 @@
 #include "formkit/dialog_buttons.h"
 #include "formkit/field_marks.h"
 #include "formkit/layout.h"
+#include "formkit/window_controls.h"
 #include "platform/messages.h"
 #include "spantable/lists.h"
 #include "spantable/window/chart_tooltips.h"
@@ -56,19 +57,6 @@ constexpr QSize kFrameAllowance(40, 110);
 constexpr int kRowsAlwaysShown = 5;
 constexpr QSize kSmallestChart(360, 200);
 
-QLabel* caption(const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setFont(formkit::fontWith(formkit::Weight::Plain));
-    return label;
-}
-
-QPushButton* button(const char* name, const char* text, QWidget* parent) {
-    auto* pushButton = new QPushButton(QString::fromUtf8(text), parent);
-    pushButton->setObjectName(QLatin1String(name));
-    pushButton->setFont(formkit::fontWith(formkit::Weight::Bold));
-    return pushButton;
-}
-
 QString joinedLines(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
 bool anyWarning(const Table& table) {
@@ -97,11 +85,11 @@ void TableWindow::createControls() {
     radii_->setObjectName(QStringLiteral("Radii"));
     speeds_ = new QLineEdit(this);
     speeds_->setObjectName(QStringLiteral("Speeds"));
-    QPushButton* calculateButton = button("Calculate", "рассчитать", this);
-    QPushButton* exportButton = button("Export", "экспорт…", this);
+    QPushButton* calculateButton = formkit::boldButton("Calculate", "рассчитать", this);
+    QPushButton* exportButton = formkit::boldButton("Export", "экспорт…", this);
     formkit::markOpensDialog(*exportButton);
 
-    note_ = caption("", this);
+    note_ = formkit::plainCaption("", this);
     note_->setObjectName(QStringLiteral("Note"));
     note_->hide();
 
@@ -130,15 +118,18 @@ void TableWindow::createControls() {
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 2);
 
-    footnote_ = caption("* скорость выше 40 м/с: прогиб опор взят по строке «до 40м/с»", this);
+    footnote_ = formkit::plainCaption(
+        "* скорость выше 40 м/с: прогиб опор взят по строке «до 40м/с»", this);
     footnote_->setObjectName(QStringLiteral("Footnote"));
     footnote_->hide();
 
     auto* lists = new QGridLayout;
-    lists->addWidget(caption("R кривой, м (через пробел или «;», «прямая» для прямой):", this), 0,
-                     0);
+    lists->addWidget(
+        formkit::plainCaption("R кривой, м (через пробел или «;», «прямая» для прямой):", this), 0,
+        0);
     lists->addWidget(radii_, 0, 1);
-    lists->addWidget(caption("Скорость ветра,м/с (пусто: из окна данных):", this), 1, 0);
+    lists->addWidget(formkit::plainCaption("Скорость ветра,м/с (пусто: из окна данных):", this), 1,
+                     0);
     lists->addWidget(speeds_, 1, 1);
     lists->addWidget(calculateButton, 0, 2);
     lists->addWidget(exportButton, 1, 2);
