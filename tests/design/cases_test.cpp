@@ -27,6 +27,7 @@
 #include "design/form1.h"
 #include "formkit/controls.h"
 #include "platform/case_files.h"
+#include "support/answering_messages.h"
 #include "support/own_warnings.h"
 #include "support/picks.h"
 #include "support/recording_services.h"
@@ -36,20 +37,6 @@
 using testing_services::Recorder;
 
 namespace {
-
-// Answers the questions in the order given and remembers what was asked.
-class AnsweringMessages : public testing_services::RecordingMessages {
-public:
-    std::deque<platform::Answer> answers;
-    QStringList questions;
-    platform::Answer ask(const QString&, const QString& text, platform::Choice) override {
-        questions << text;
-        if (answers.empty()) return platform::Answer::Cancel;
-        const platform::Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 // The file dialogs, answered with the file the test sets.
 class ChosenFiles : public platform::CaseFileChooser, public cases::RecentCasesStore {
@@ -191,7 +178,7 @@ private:
     std::unique_ptr<platform::Services> services;
     std::unique_ptr<ChosenFiles> files;
     std::unique_ptr<tarvik::CaseServices> caseServices;
-    AnsweringMessages answering;
+    testing_services::AnsweringMessages answering{platform::Answer::Cancel};
     std::unique_ptr<tarvik::TarvikProgram> program;
 };
 

@@ -4,7 +4,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/batch_run.h"
 #include "poppler.h"
+
+using testing_batch::Run;
+using testing_batch::runBatch;
 
 namespace {
 
@@ -19,33 +23,6 @@ const QByteArray kOpenCalculationForm =
     "select Form1.Option14\n"
     "pick Form1.List4 Cx=1,25\n"
     "click Form1.Command4\n";
-
-struct Run {
-    QString out;
-    QString err;
-    int status;
-};
-
-// `fileSizeBlocks`: the limit on the size of files the program writes (ulimit -f), if any.
-Run runBatch(const QString& folder, const QByteArray& script, int fileSizeBlocks = 0) {
-    QProcess batch;
-    const QStringList arguments{QStringLiteral("--dir"), folder};
-    if (fileSizeBlocks > 0)
-        batch.start(
-            QStringLiteral("sh"),
-            QStringList{QStringLiteral("-c"),
-                        QStringLiteral("ulimit -f %1 && exec \"$0\" \"$@\"").arg(fileSizeBlocks),
-                        QStringLiteral(TARVIK_BATCH)} +
-                arguments);
-    else
-        batch.start(QStringLiteral(TARVIK_BATCH), arguments);
-    batch.write(script);
-    batch.closeWriteChannel();
-    if (!batch.waitForFinished(60000)) qFatal("tarvik-batch did not finish");
-    return {QString::fromUtf8(batch.readAllStandardOutput()),
-            QString::fromUtf8(batch.readAllStandardError()),
-            batch.exitStatus() == QProcess::NormalExit ? batch.exitCode() : -1};
-}
 
 }  // namespace
 

@@ -8,6 +8,10 @@
 #include <QtTest>
 
 #include "../../pdfreport/poppler.h"
+#include "../../support/batch_run.h"
+
+using testing_batch::Run;
+using testing_batch::runBatch;
 
 namespace {
 
@@ -25,23 +29,6 @@ const QByteArray kLaidOut =
     "set Layout.Track 0 1200 прямая\\n1200 1800 500\\n1800 2500 прямая\n"
     "set Layout.Zones 900 960 мост\n"
     "click Layout.Calculate\n";
-
-struct Run {
-    QString out;
-    QString err;
-    int status;
-};
-
-Run runBatch(const QString& folder, const QByteArray& script) {
-    QProcess batch;
-    batch.start(QStringLiteral(TARVIK_BATCH), {QStringLiteral("--dir"), folder});
-    batch.write(script);
-    batch.closeWriteChannel();
-    if (!batch.waitForFinished(60000)) qFatal("tarvik-batch did not finish");
-    return {QString::fromUtf8(batch.readAllStandardOutput()),
-            QString::fromUtf8(batch.readAllStandardError()),
-            batch.exitStatus() == QProcess::NormalExit ? batch.exitCode() : -1};
-}
 
 int supportRows(const QString& printed) {
     // The header and one line a support.

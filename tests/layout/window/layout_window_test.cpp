@@ -23,26 +23,13 @@
 #include <memory>
 
 #include "calcform/calculation_menu.h"
+#include "support/answering_messages.h"
 #include "support/picks.h"
 #include "support/recording_services.h"
 #include "support/tarvik_fixture.h"
 #include "tarvik/program.h"
 
 namespace {
-
-// Answers the questions in the order given and remembers what was asked.
-class AnsweringMessages : public testing_services::RecordingMessages {
-public:
-    std::deque<platform::Answer> answers;
-    QStringList questions;
-    platform::Answer ask(const QString&, const QString& text, platform::Choice) override {
-        questions << text;
-        if (answers.empty()) return platform::Answer::No;
-        const platform::Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 // A straight haul of 291 m with one contact wire, whose allowed span is the
 // limit of 70 m (the span table's straight row recommends more): the fewest
@@ -132,7 +119,7 @@ private:
         return std::exchange(messages.shown, {});
     }
 
-    AnsweringMessages messages;
+    testing_services::AnsweringMessages messages{platform::Answer::No};
     testing_services::RecordingShell shell;
     std::unique_ptr<platform::Services> services;
     std::unique_ptr<tarvik::TarvikProgram> program;
