@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/window/layout_window.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -11,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -328,22 +325,8 @@ void LayoutWindow::showStaleness() {
 // or made new restores values without their events and calls showStaleness
 // after.
 void LayoutWindow::watchSources() {
-    for (const QMetaObject::Connection& watch : sourceWatches_) disconnect(watch);
-    sourceWatches_.clear();
-    const auto changed = [this] { showStaleness(); };
-    for (const std::string& name : computedFrom_->design.controls()) {
-        QWidget* control = forms_.control(name);
-        if (control == nullptr) continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            sourceWatches_.push_back(connect(edit, &QLineEdit::textChanged, this, changed));
-        else if (auto* combo = qobject_cast<QComboBox*>(control))
-            sourceWatches_.push_back(connect(combo, &QComboBox::currentTextChanged, this, changed));
-        else if (auto* list = qobject_cast<QListWidget*>(control))
-            sourceWatches_.push_back(
-                connect(list, &QListWidget::itemSelectionChanged, this, changed));
-        else if (auto* option = qobject_cast<QAbstractButton*>(control))
-            sourceWatches_.push_back(connect(option, &QAbstractButton::toggled, this, changed));
-    }
+    sourceWatch_.watch(forms_, computedFrom_->design.controls(), *this,
+                       [this] { showStaleness(); });
 }
 
 bool LayoutWindow::event(QEvent* event) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formkit/change_watch.h"
 #include "layout/layout.h"
 #include "layout/search.h"
 #include "spantable/read_snapshot.h"
@@ -105,7 +106,7 @@ private:
     QTableWidget* grid_ = nullptr;
     plan::PlanPane* plan_ = nullptr;
     QLabel* summary_ = nullptr;
-    std::vector<QMetaObject::Connection> sourceWatches_;
+    formkit::ChangeWatch sourceWatch_;
     bool searching_ = false;
 };
 

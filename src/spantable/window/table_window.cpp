@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spantable/window/table_window.h"
 
-#include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -184,19 +182,7 @@ bool TableWindow::stale() const {
 // Every control the table read tells its changes; values put in without their
 // change events come through showFreshness().
 void TableWindow::watch(const ReadSnapshot& read) {
-    for (const QMetaObject::Connection& connection : watched_) disconnect(connection);
-    watched_.clear();
-    for (const std::string& name : read.controls()) {
-        QWidget* control = forms_.control(name);
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            watched_ << connect(edit, &QLineEdit::textChanged, this, &TableWindow::showFreshness);
-        else if (auto* combo = qobject_cast<QComboBox*>(control))
-            watched_ << connect(combo, &QComboBox::currentTextChanged, this,
-                                &TableWindow::showFreshness);
-        else if (auto* option = qobject_cast<QAbstractButton*>(control))
-            watched_ << connect(option, &QAbstractButton::toggled, this,
-                                &TableWindow::showFreshness);
-    }
+    watched_.watch(forms_, read.controls(), *this, [this] { showFreshness(); });
 }
 
 void TableWindow::showFreshness() {

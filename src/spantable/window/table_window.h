@@ -2,13 +2,12 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
-#include <QMetaObject>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
+#include "formkit/change_watch.h"
 #include "platform/messages.h"
 #include "spantable/read_snapshot.h"
 #include "spantable/table.h"
@@ -88,7 +87,7 @@ private:
     FileChooser chooser_;
     Table table_;
     std::optional<Computed> computed_;
-    QList<QMetaObject::Connection> watched_;
+    formkit::ChangeWatch watched_;
     QLineEdit* radii_ = nullptr;
     QLineEdit* speeds_ = nullptr;
     QLabel* note_ = nullptr;
