@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,6 +34,7 @@
 #include "layout/plan/plan_pane.h"
 #include "layout/plan/plan_view.h"
 #include "platform/messages.h"
+#include "spantable/window/export_dialog.h"
 #include "spantable/window/table_export.h"
 #include "wording/file_writes.h"
 #include "wording/layout.h"
@@ -61,21 +61,15 @@ constexpr std::array kExportFilters{
     ExportFilter{"План PNG (*.png)", "png"},
 };
 
-// A name typed without an extension takes that of the chosen filter.
 QString chooseWithDialog(QWidget& parent) {
     QStringList filters;
-    for (const ExportFilter& filter : kExportFilters) filters << QString::fromUtf8(filter.filter);
-    QFileDialog dialog(&parent, QStringLiteral("Экспорт раскладки опор"),
-                       QStringLiteral("раскладка.csv"));
-    dialog.setNameFilters(filters);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QLatin1String(kExportFilters.front().suffix));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
-        const auto index = filters.indexOf(chosen);
-        if (index >= 0) dialog.setDefaultSuffix(QLatin1String(kExportFilters[index].suffix));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    QStringList suffixes;
+    for (const ExportFilter& filter : kExportFilters) {
+        filters << QString::fromUtf8(filter.filter);
+        suffixes << QLatin1String(filter.suffix);
+    }
+    return spantable::chosenExportFile(parent, QStringLiteral("Экспорт раскладки опор"),
+                                       QStringLiteral("раскладка.csv"), filters, suffixes);
 }
 
 QWidget* inputField(const InputField& field, QWidget* parent) {

@@ -8,21 +8,28 @@
 
 namespace spantable {
 
+QString chosenExportFile(QWidget& parent, const QString& title, const QString& offered,
+                         const QStringList& filters, const QStringList& suffixes) {
+    QFileDialog dialog(&parent, title, offered);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffixes.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        const auto index = filters.indexOf(chosen);
+        if (index >= 0) dialog.setDefaultSuffix(suffixes[index]);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
 std::function<QString(QWidget& parent)> exportDialogIn(std::function<QString()> folder) {
     return [folder = std::move(folder)](QWidget& parent) {
         const QString name = QStringLiteral("пролеты.csv");
         const QStringList filters = exportFilters();
-        QFileDialog dialog(&parent, QStringLiteral("Экспорт таблицы пролетов"),
-                           folder ? QDir(folder()).filePath(name) : name);
-        dialog.setNameFilters(filters);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suffixOfFilter(filters.front()));
-        QObject::connect(
-            &dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().front();
+        QStringList suffixes;
+        for (const QString& filter : filters) suffixes << suffixOfFilter(filter);
+        return chosenExportFile(parent, QStringLiteral("Экспорт таблицы пролетов"),
+                                folder ? QDir(folder()).filePath(name) : name, filters, suffixes);
     };
 }
 

@@ -2,16 +2,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
 
 namespace spantable {
 
-// The desktop's file dialog of the export, offering "пролеты.csv" in the
-// folder that `folder` gives at each export (the current folder without it).
-// A name without an extension takes that of the chosen filter, as "Сохранить
-// как…" adds ".tvk". It answers the empty text when the engineer cancels.
+// The desktop's file dialog of an export, titled `title` and offering
+// `offered`. A name without an extension takes that of the chosen filter (the
+// suffix of the same place in `suffixes`), as "Сохранить как…" adds ".tvk". It
+// answers the empty text when the engineer cancels.
+QString chosenExportFile(QWidget& parent, const QString& title, const QString& offered,
+                         const QStringList& filters, const QStringList& suffixes);
+
+// The export dialog of the span table, offering "пролеты.csv" in the folder
+// that `folder` gives at each export (the current folder without it).
 std::function<QString(QWidget& parent)> exportDialogIn(std::function<QString()> folder);
 
 }  // namespace spantable
