@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/window/open_layout.h"
 
-#include <QAction>
-
+#include "formkit/owned_window.h"
 #include "layout/window/layout_window.h"
 #include "platform/services.h"
 
@@ -10,17 +9,11 @@ namespace layout {
 
 void openLayoutOn(QAction& item, QWidget& owner, formkit::Forms& forms,
                   platform::Services& services) {
-    QObject::connect(&item, &QAction::triggered, &owner, [&owner, &forms, &services] {
-        LayoutWindow* window = layoutWindowOf(owner);
-        if (window == nullptr) window = new LayoutWindow(forms, services.messages, &owner);
-        window->show();
-        window->raise();
-        window->activateWindow();
+    formkit::openOwnedWindowOn<LayoutWindow>(item, owner, [&owner, &forms, &services] {
+        return new LayoutWindow(forms, services.messages, &owner);
     });
 }
 
-LayoutWindow* layoutWindowOf(QWidget& owner) {
-    return owner.findChild<LayoutWindow*>(QString(), Qt::FindDirectChildrenOnly);
-}
+LayoutWindow* layoutWindowOf(QWidget& owner) { return formkit::ownedWindowOf<LayoutWindow>(owner); }
 
 }  // namespace layout

@@ -3,6 +3,7 @@
 
 #include <QAction>
 
+#include "formkit/owned_window.h"
 #include "platform/report_folder.h"
 #include "spantable/window/export_dialog.h"
 #include "spantable/window/table_window.h"
@@ -11,20 +12,15 @@ namespace spantable {
 
 void openTableOn(QAction& item, QWidget& owner, formkit::Forms& forms,
                  platform::Services& services) {
-    QObject::connect(&item, &QAction::triggered, &owner, [&owner, &forms, &services] {
-        TableWindow* window = tableWindowOf(owner);
-        if (window == nullptr) {
-            window = new TableWindow(forms, services.messages, &owner, exportDialogIn([&services] {
-                                         return platform::reportFolderOf(services);
-                                     }));
-            // The owner's keys (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S) work from the table too.
-            for (QAction* action : owner.actions()) {
-                if (!action->shortcut().isEmpty()) window->addAction(action);
-            }
+    formkit::openOwnedWindowOn<TableWindow>(item, owner, [&owner, &forms, &services] {
+        auto* window = new TableWindow(
+            forms, services.messages, &owner,
+            exportDialogIn([&services] { return platform::reportFolderOf(services); }));
+        // The owner's keys (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S) work from the table too.
+        for (QAction* action : owner.actions()) {
+            if (!action->shortcut().isEmpty()) window->addAction(action);
         }
-        window->show();
-        window->raise();
-        window->activateWindow();
+        return window;
     });
 }
 
@@ -32,8 +28,6 @@ void showTableFreshness(QWidget& owner) {
     if (TableWindow* window = tableWindowOf(owner)) window->showFreshness();
 }
 
-TableWindow* tableWindowOf(QWidget& owner) {
-    return owner.findChild<TableWindow*>(QString(), Qt::FindDirectChildrenOnly);
-}
+TableWindow* tableWindowOf(QWidget& owner) { return formkit::ownedWindowOf<TableWindow>(owner); }
 
 }  // namespace spantable
