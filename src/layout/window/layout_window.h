@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "layout/layout.h"
 #include "layout/search.h"
 #include "spantable/read_snapshot.h"
+#include "spantable/window/export_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -42,8 +42,7 @@ class PlanPane;
 class LayoutWindow : public QWidget {
     Q_OBJECT
 public:
-    // Asks where to export; the empty text when the engineer cancels.
-    using FileChooser = std::function<QString(QWidget& parent)>;
+    using FileChooser = spantable::ExportFileChooser;
 
     // Registers the window with `forms`, whose design it reads; messages go
     // to `messages`. Without a chooser the export asks with the desktop's file dialog.

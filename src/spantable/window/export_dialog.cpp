@@ -22,7 +22,7 @@ QString chosenExportFile(QWidget& parent, const QString& title, const QString& o
     return dialog.selectedFiles().front();
 }
 
-std::function<QString(QWidget& parent)> exportDialogIn(std::function<QString()> folder) {
+ExportFileChooser exportDialogIn(std::function<QString()> folder) {
     return [folder = std::move(folder)](QWidget& parent) {
         const QString name = QStringLiteral("пролеты.csv");
         const QStringList filters = exportFilters();

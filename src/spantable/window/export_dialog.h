@@ -9,6 +9,9 @@ class QWidget;
 
 namespace spantable {
 
+// Asks where to export; the empty text when the engineer cancels.
+using ExportFileChooser = std::function<QString(QWidget& parent)>;
+
 // The desktop's file dialog of an export, titled `title` and offering
 // `offered`. A name without an extension takes that of the chosen filter (the
 // suffix of the same place in `suffixes`), as "Сохранить как…" adds ".tvk". It
@@ -18,6 +21,6 @@ QString chosenExportFile(QWidget& parent, const QString& title, const QString& o
 
 // The export dialog of the span table, offering "пролеты.csv" in the folder
 // that `folder` gives at each export (the current folder without it).
-std::function<QString(QWidget& parent)> exportDialogIn(std::function<QString()> folder);
+ExportFileChooser exportDialogIn(std::function<QString()> folder);
 
 }  // namespace spantable

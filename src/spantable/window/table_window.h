@@ -4,13 +4,13 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "formkit/change_watch.h"
 #include "platform/messages.h"
 #include "spantable/read_snapshot.h"
 #include "spantable/table.h"
+#include "spantable/window/export_dialog.h"
 
 class QChartView;
 class QLabel;
@@ -36,8 +36,7 @@ inline constexpr char kNotComputed[] = "Таблица не рассчитана
 class TableWindow : public QWidget {
     Q_OBJECT
 public:
-    // Asks where to export; the empty text when the engineer cancels.
-    using FileChooser = std::function<QString(QWidget& parent)>;
+    using FileChooser = ExportFileChooser;
 
     // Registers the window with `forms`, whose forms it reads; messages go to
     // `messages`. Without a chooser the export asks with the desktop's file
