@@ -336,8 +336,12 @@ TEST_F(HaulExample, HoldsTheLayoutTheRulesRankFirst) {
         // a1 at the first support of each piece, then a2, a1…
         if (i == 0 || pieceOf != before) zigzags.clear();
         zigzags.push_back(row[6]);
-        if (zigzags.size() > 2) EXPECT_EQ(row[6], zigzags[zigzags.size() - 3]) << row[1];
-        if (zigzags.size() == 2) EXPECT_NE(zigzags[0], zigzags[1]) << row[1];
+        if (zigzags.size() > 2) {
+            EXPECT_EQ(row[6], zigzags[zigzags.size() - 3]) << row[1];
+        }
+        if (zigzags.size() == 2) {
+            EXPECT_NE(zigzags[0], zigzags[1]) << row[1];
+        }
         EXPECT_EQ(row[7], anchoring[i]) << row[1];
         std::string note;
         for (const Fixed& support : fixed)
