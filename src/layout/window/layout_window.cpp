@@ -340,8 +340,8 @@ bool LayoutWindow::exportTo(const QString& path) {
     }
     const std::optional<spantable::ExportFormat> format = spantable::exportFormatOf(path);
     if (!format) {
-        tell(wording::exportExtensionRefused(path.toStdString(),
-                                             wording::ExportFormats::TableOrChart));
+        wording::warn(messages_, wording::exportExtensionRefused(
+                                     path.toStdString(), wording::ExportFormats::TableOrChart));
         return false;
     }
     if (isStale() && wording::ask(messages_, wording::staleExportQuestion(),
@@ -364,14 +364,16 @@ bool LayoutWindow::exportTo(const QString& path) {
         case spantable::ExportFormat::Png:
             bytes = plan::pngOf(plan_->view().scene());
             if (bytes.isEmpty()) {
-                tell(wording::notWritten(wording::Output::TableFile, path.toStdString(),
-                                         platform::OutputFailure::NoMemoryForPicture));
+                wording::warn(messages_,
+                              wording::notWritten(wording::Output::TableFile, path.toStdString(),
+                                                  platform::OutputFailure::NoMemoryForPicture));
                 return false;
             }
             break;
     }
     if (const auto failure = calcform::saveFile(path, bytes.toStdString())) {
-        tell(wording::notWritten(wording::Output::TableFile, path.toStdString(), *failure));
+        wording::warn(messages_, wording::notWritten(wording::Output::TableFile, path.toStdString(),
+                                                     *failure));
         return false;
     }
     return true;

@@ -99,6 +99,8 @@ private slots:
     void anOpenedCaseMarksTheLayoutStaleAtOnce();
     void exportWritesTheGridAndTheSummary();
     void exportBeforeAnyLayoutWritesNothing();
+    void exportFailuresWarn_data();
+    void exportFailuresWarn();
     void exportButtonWritesTheChosenFile();
     void exportOfAStaleLayoutAsksFirst();
     void caseKeepsTheInputsWhetherOrNotTheWindowWasOpened();
@@ -371,6 +373,33 @@ void LayoutWindowTest::exportBeforeAnyLayoutWritesNothing() {
     const auto shown = takeMessages();
     QCOMPARE(shown.size(), 1u);
     QCOMPARE(shown[0].text, QStringLiteral("Раскладка не рассчитана"));
+    QVERIFY(!QFile::exists(path));
+}
+
+void LayoutWindowTest::exportFailuresWarn_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no such folder") << "missing/раскладка.csv"
+                                    << "Файл %1 не записан: папка не найдена";
+    QTest::newRow("another extension")
+        << "раскладка.txt"
+        << "Файл %1 не записан: выберите расширение .csv, .png или .svg";
+}
+
+// A failed export is named with the warning icon, as the span table's is, and leaves no file.
+void LayoutWindowTest::exportFailuresWarn() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    pickDesignAndCalculate();
+    layout::LayoutWindow& window = openLayout();
+    type("Layout.Track", QStringLiteral("0 291 прямая"));
+    layOut();
+    const QString path = folder->filePath(file);
+    QVERIFY(!window.exportTo(path));
+    const auto shown = takeMessages();
+    QCOMPARE(shown.size(), 1u);
+    QCOMPARE(shown[0].text, message.arg(path));
+    QCOMPARE(shown[0].icon, platform::MessageIcon::Warning);
     QVERIFY(!QFile::exists(path));
 }
 
