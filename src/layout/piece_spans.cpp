@@ -10,6 +10,7 @@
 #include "spantable/limit.h"
 #include "spantable/lists.h"
 #include "spantable/row_chain.h"
+#include "wording/span_table.h"
 
 namespace layout {
 
@@ -29,11 +30,13 @@ Currency roundedDown(Currency value, Currency step) {
 // A piece's span capped at the limit, not yet rounded to the step, or the failure of its row.
 using PieceOutcome = std::variant<PieceSpan, InputFailure>;
 
-PieceOutcome computeRow(spantable::RowChain& row, const Piece& piece, Currency limit) {
+PieceOutcome computeRow(const fields::Reader& forms, spantable::RowChain& row, const Piece& piece,
+                        Currency limit) {
     row.enterRadius(radiusOf(piece));
     const spantable::RowSpans spans = row.pressTheFourButtons();
     if (!spans.recommendedValue)
-        return InputFailure{Input::Track, piece.line, Reason::SpanNotComputable, spans.recommended};
+        return InputFailure{Input::Track, piece.line, Reason::SpanNotComputable,
+                            wording::cellText(spans.recommended, forms)};
     return PieceSpan{std::min(*spans.recommendedValue, limit), row.zigzag1(), row.zigzag2()};
 }
 
@@ -51,7 +54,7 @@ PieceSpans cappedSpans(const fields::Reader& forms, const std::vector<Piece>& pi
     for (const Piece& piece : pieces) {
         auto found = byRadius.find(piece.radius);
         if (found == byRadius.end())
-            found = byRadius.emplace(piece.radius, computeRow(row, piece, *limit)).first;
+            found = byRadius.emplace(piece.radius, computeRow(forms, row, piece, *limit)).first;
         if (const auto* failure = std::get_if<InputFailure>(&found->second)) {
             InputFailure onThisLine = *failure;
             onThisLine.line = piece.line;

@@ -9,7 +9,6 @@
 #include "fields/field_table.h"
 #include "numeric/conversions.h"
 #include "span/chain.h"
-#include "wording/calculations.h"
 
 namespace spantable {
 
@@ -31,14 +30,13 @@ constexpr std::array<fields::ControlName, 7> kRowFieldsBySpeed{
 }  // namespace
 
 RowChain::RowChain(const fields::Reader& forms, bool bySpeed)
-    : forms_(forms),
-      read_(span::readDesignForSweep(
+    : read_(span::readDesignForSweep(
           forms, bySpeed ? std::span<const fields::ControlName>(kRowFieldsBySpeed)
                          : std::span<const fields::ControlName>(kRowFields))),
       straight_(profileValues(false)),
       curve_(profileValues(true)) {
     if (const auto& failure = read_.unreadableInIceLoads) {
-        clearance_ = reason(*failure);
+        clearance_ = *failure;
         return;
     }
     try {
@@ -46,7 +44,7 @@ RowChain::RowChain(const fields::Reader& forms, bool bySpeed)
         clearanceValue_ = span::clearanceSpan(ice.a, ice.b);
         clearance_ = CurrencyToText(*clearanceValue_);
     } catch (const numeric::Failure& failure) {
-        clearance_ = reason(failure);
+        clearance_ = failure;
     }
 }
 
@@ -74,13 +72,13 @@ RowSpans RowChain::pressTheFourButtons() const {
 
     std::optional<span::PreliminaryResults> preliminary;
     if (const auto& failure = read_.unreadableInPreliminary) {
-        spans.withoutMessenger = reason(*failure);
+        spans.withoutMessenger = *failure;
     } else {
         try {
             preliminary = span::preliminary(design);
             spans.withoutMessenger = CurrencyToText(preliminary->spanWithout);
         } catch (const numeric::Failure& failure) {
-            spans.withoutMessenger = reason(failure);
+            spans.withoutMessenger = failure;
         }
     }
     // Without the preliminary results the step with the messenger has nothing to start from.
@@ -92,13 +90,13 @@ RowSpans RowChain::pressTheFourButtons() const {
 
     std::optional<Currency> withMessenger;
     if (const auto& failure = read_.unreadableInWithMessenger) {
-        spans.withMessenger = reason(*failure);
+        spans.withMessenger = *failure;
     } else {
         try {
             withMessenger = span::withMessenger(design, *preliminary).spanWith;
             spans.withMessenger = CurrencyToText(*withMessenger);
         } catch (const numeric::Failure& failure) {
-            spans.withMessenger = reason(failure);
+            spans.withMessenger = failure;
         }
     }
     if (!withMessenger) {
@@ -113,12 +111,6 @@ RowSpans RowChain::pressTheFourButtons() const {
         spans.recommendedValue = withIsSmaller ? *withMessenger : *clearanceValue_;
     }
     return spans;
-}
-
-std::string RowChain::reason(const numeric::Failure& failure) const {
-    std::string text = wording::shortFailureText(failure, forms_);
-    std::ranges::replace(text, ';', ',');
-    return text;
 }
 
 }  // namespace spantable

@@ -8,6 +8,7 @@
 #include "numeric/currency.h"
 #include "numeric/failure.h"
 #include "span/sweep_design.h"
+#include "spantable/cell.h"
 #include "spantable/deflections.h"
 #include "spantable/lists.h"
 #include "spantable/track_profiles.h"
@@ -16,10 +17,10 @@ namespace spantable {
 
 // The spans of one row, each a number's text or the reason why it is missing.
 struct RowSpans {
-    std::string withoutMessenger;
-    std::string withMessenger;
-    std::string clearance;
-    std::string recommended;
+    Cell withoutMessenger;
+    Cell withMessenger;
+    Cell clearance;
+    Cell recommended;
     // The recommended span's value when it is a number.
     std::optional<numeric::Currency> recommendedValue;
 };
@@ -47,14 +48,11 @@ public:
     numeric::Currency zigzag2() const noexcept { return read_.design.zigzag2; }
 
 private:
-    std::string reason(const numeric::Failure& failure) const;
-
-    const fields::Reader& forms_;
     span::SweepDesign read_;
     ProfileValues straight_;
     ProfileValues curve_;
     // The ice loads and the check read no field that a row sets: one cell for every row.
-    std::string clearance_;
+    Cell clearance_;
     std::optional<numeric::Currency> clearanceValue_;
 };
 

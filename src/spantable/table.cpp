@@ -36,14 +36,14 @@ constexpr std::string_view kExceedsCaption = "больше нормы";
 constexpr std::string_view kBeyondTableMark = "*";
 
 struct LimitCell {
-    std::string text;
+    Cell cell;
     std::optional<numeric::Currency> value;
 };
 
 LimitCell limitFor(const fields::Reader& forms) {
     if (const std::optional<numeric::Currency> limit = spanLimit(forms))
         return {numeric::CurrencyToText(*limit), limit};
-    return {"к-во проводов не 1 и не 2", std::nullopt};
+    return {NoSpanLimit{}, std::nullopt};
 }
 
 std::string radiusCell(const Radius& radius) {
@@ -93,7 +93,7 @@ Table designSpeedTable(const fields::Reader& forms, const std::vector<Radius>& r
         const bool over = exceeds(spans, limit);
         table.rows.push_back({radiusCell(radius), std::move(spans.withoutMessenger),
                               std::move(spans.withMessenger), std::move(spans.clearance),
-                              std::move(spans.recommended), limit.text, exceedsCell(over)});
+                              std::move(spans.recommended), limit.cell, exceedsCell(over)});
     }
     return table;
 }
@@ -117,7 +117,7 @@ Table speedsTable(const fields::Reader& forms, const std::vector<Radius>& radii,
     RowChain row(forms, true);
     table.rows.reserve(radii.size());
     for (const Radius& radius : radii) {
-        std::vector<std::string> cells{radiusCell(radius), {}};
+        std::vector<Cell> cells{radiusCell(radius), std::string()};
         bool over = false;
         row.enterRadius(radius);
         for (std::size_t s = 0; s < speeds.size(); ++s) {
@@ -128,7 +128,7 @@ Table speedsTable(const fields::Reader& forms, const std::vector<Radius>& radii,
             if (s == 0) cells[1] = std::move(spans.clearance);
             cells.push_back(std::move(spans.recommended));
         }
-        cells.push_back(limit.text);
+        cells.push_back(limit.cell);
         cells.push_back(exceedsCell(over));
         table.rows.push_back(std::move(cells));
     }

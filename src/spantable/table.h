@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fields/fields.h"
+#include "spantable/cell.h"
 #include "spantable/lists.h"
 
 // The span table: the allowed span over a series of curve radii and, when
@@ -37,21 +38,16 @@ struct Column {
 };
 
 // Cells hold numbers as CurrencyToText writes them, "прямая" for straight
-// track, or a short Russian reason where a value cannot be computed. No cell
-// holds ";".
+// track, or the reason why a value cannot be computed.
 struct Table {
     std::vector<Column> columns;
-    std::vector<std::vector<std::string>> rows;
+    std::vector<std::vector<Cell>> rows;
     // For each row, the mark of its radius outside the plausible range; empty within it.
     std::vector<std::string> radiusWarnings;
     // The design-data form holds zigzags or a bk доп other than its track profile
     // gives, while every row takes those of its profile.
     bool otherZigzagsInDesign = false;
 };
-
-// Said beside a table whose design holds other zigzags than its profile gives.
-inline constexpr std::string_view kProfileZigzagsNote =
-    "зигзаги и bk доп в таблице — по профилю пути; в окне данных введены другие";
 
 // The cell of the last column when a recommended span exceeds the limit.
 inline constexpr std::string_view kExceeds = "да";

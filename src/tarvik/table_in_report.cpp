@@ -10,20 +10,23 @@
 
 #include "spantable/window/open_table.h"
 #include "spantable/window/table_window.h"
+#include "wording/span_table.h"
 
 namespace tarvik {
 
 namespace {
 
-pdfreport::TextTable textTable(const spantable::Table& table, const QString& caption) {
+pdfreport::TextTable textTable(const spantable::Table& table,
+                               const std::vector<std::vector<std::string>>& cells,
+                               const QString& caption) {
     pdfreport::TextTable text{caption, {}, {}, {}};
     if (table.otherZigzagsInDesign)
-        text.notes << QString::fromUtf8(spantable::kProfileZigzagsNote.data(),
-                                        spantable::kProfileZigzagsNote.size());
+        text.notes << QString::fromUtf8(wording::kProfileZigzagsNote.data(),
+                                        wording::kProfileZigzagsNote.size());
     for (const spantable::Column& column : table.columns)
         text.header << QString::fromStdString(column.caption);
-    text.rows.reserve(table.rows.size());
-    for (const std::vector<std::string>& row : table.rows) {
+    text.rows.reserve(cells.size());
+    for (const std::vector<std::string>& row : cells) {
         QStringList cells;
         for (const std::string& cell : row) cells << QString::fromStdString(cell);
         text.rows.push_back(std::move(cells));
@@ -59,7 +62,7 @@ void addCurrentSpanTable(pdfreport::ReportDocument& document, QWidget& calculati
                          const fields::Reader&) {
     spantable::TableWindow* window = spantable::tableWindowOf(calculationForm);
     if (window == nullptr || !window->computed() || window->stale()) return;
-    document.table = textTable(window->table(), window->windowTitle());
+    document.table = textTable(window->table(), window->cellTexts(), window->windowTitle());
     document.chart = vectorChart(window->chartView());
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wording/span_table.h"
 
+#include <algorithm>
 #include <array>
 
+#include "wording/calculations.h"
 #include "wording/wording.h"
 
 namespace wording {
@@ -55,6 +57,26 @@ std::string listMarkText(const spantable::ListMark& mark) {
     for (const std::string& entry : mark.implausible)
         texts += (texts.empty() ? "" : ", ") + quoted(entry);
     return mark.range + " — " + texts;
+}
+
+std::string cellText(const spantable::Cell& cell, const fields::Reader& forms) {
+    if (const std::string* text = spantable::textOf(cell)) return *text;
+    if (std::holds_alternative<spantable::NoSpanLimit>(cell)) return "к-во проводов не 1 и не 2";
+    std::string reason = shortFailureText(std::get<numeric::Failure>(cell), forms);
+    std::ranges::replace(reason, ';', ',');
+    return reason;
+}
+
+std::vector<std::vector<std::string>> rowTexts(const spantable::Table& table,
+                                               const fields::Reader& forms) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(table.rows.size());
+    for (const std::vector<spantable::Cell>& row : table.rows) {
+        std::vector<std::string>& texts = rows.emplace_back();
+        texts.reserve(row.size());
+        for (const spantable::Cell& cell : row) texts.push_back(cellText(cell, forms));
+    }
+    return rows;
 }
 
 }  // namespace wording

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "fields/fields.h"
 #include "spantable/lists.h"
+#include "spantable/table.h"
 
 // The words of the span table window.
 namespace wording {
@@ -16,5 +20,18 @@ std::string listErrorText(const spantable::ListError& error);
 // The mark of a list's field: its error, or `Вне правдоподобного диапазона: от 100
 // до 10000 м — "50", "20000"`; empty for none.
 std::string listMarkText(const spantable::ListMark& mark);
+
+// A cell as the grid, the CSV and the report show it: its text, or the short
+// reason of its missing value (`Поле К/Т, кгс не заполнено`, `деление на ноль`,
+// `к-во проводов не 1 и не 2`) with any ";" turned to "," for the CSV.
+std::string cellText(const spantable::Cell& cell, const fields::Reader& forms);
+
+// Every row's cells as cellText words them.
+std::vector<std::vector<std::string>> rowTexts(const spantable::Table& table,
+                                               const fields::Reader& forms);
+
+// Said beside a table whose design holds other zigzags than its profile gives.
+inline constexpr std::string_view kProfileZigzagsNote =
+    "зигзаги и bk доп в таблице — по профилю пути; в окне данных введены другие";
 
 }  // namespace wording

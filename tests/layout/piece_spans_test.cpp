@@ -11,6 +11,7 @@
 #include "numeric/conversions.h"
 #include "spantable/table.h"
 #include "support/typical_design.h"
+#include "wording/span_table.h"
 
 namespace {
 
@@ -18,18 +19,21 @@ using layout::Currency;
 using numeric::CurrencyToText;
 using numeric::TextToCurrency;
 
-// The cell of a column of the span table's only row.
-std::string cell(const spantable::Table& table, spantable::ColumnKind kind) {
+// The cell of a column of the span table's only row, as the grid shows it.
+std::string cell(const fields::Reader& forms, const spantable::Table& table,
+                 spantable::ColumnKind kind) {
     const auto column = std::ranges::find(table.columns, kind, &spantable::Column::kind);
-    return table.rows.front()[static_cast<std::size_t>(column - table.columns.begin())];
+    return wording::cellText(
+        table.rows.front()[static_cast<std::size_t>(column - table.columns.begin())], forms);
 }
 
 // What the span table gives for the radius, capped and rounded down to the step.
 std::string fromTheTable(const fields::Reader& forms, const std::string& radius,
                          std::string_view step) {
     const auto table = std::get<spantable::Table>(spantable::computeTable(forms, radius, ""));
-    const Currency recommended = TextToCurrency(cell(table, spantable::ColumnKind::Recommended));
-    const Currency limit = TextToCurrency(cell(table, spantable::ColumnKind::Limit));
+    const Currency recommended =
+        TextToCurrency(cell(forms, table, spantable::ColumnKind::Recommended));
+    const Currency limit = TextToCurrency(cell(forms, table, spantable::ColumnKind::Limit));
     const std::int64_t capped = std::min(recommended, limit).raw();
     const std::int64_t stepRaw = TextToCurrency(step).raw();
     return CurrencyToText(Currency::fromRaw(capped - capped % stepRaw));
@@ -109,7 +113,7 @@ TEST(PieceSpans, APieceWhoseSpanCannotBeComputedFailsWithTheTablesCell) {
     EXPECT_EQ(failure.input, layout::Input::Track);
     EXPECT_EQ(failure.line, 1u);
     EXPECT_EQ(failure.reason, layout::Reason::SpanNotComputable);
-    EXPECT_EQ(failure.text, cell(table, spantable::ColumnKind::Recommended));
+    EXPECT_EQ(failure.text, cell(forms, table, spantable::ColumnKind::Recommended));
     EXPECT_FALSE(failure.text.empty());
 }
 

@@ -60,9 +60,12 @@ const Look* lookOf(ColumnKind kind) {
     return found == kLooks.end() ? nullptr : &*found;
 }
 
-std::optional<double> numberIn(const std::string& cell) {
+// A cell's number; nothing for a reason, "прямая" or another text.
+std::optional<double> numberIn(const Cell& cell) {
+    const std::string* text = textOf(cell);
+    if (text == nullptr) return std::nullopt;
     try {
-        return numeric::CurrencyToDouble(numeric::TextToCurrency(cell));
+        return numeric::CurrencyToDouble(numeric::TextToCurrency(*text));
     } catch (const numeric::Failure&) {
         return std::nullopt;
     }
@@ -109,7 +112,7 @@ struct Radii {
 
 Radii radiiOf(const Table& table) {
     Radii radii;
-    for (const std::vector<std::string>& row : table.rows) {
+    for (const std::vector<Cell>& row : table.rows) {
         const std::optional<double> radius = numberIn(row.front());
         radii.values.push_back(radius);
         radii.straight = radii.straight || !radius;
@@ -210,13 +213,14 @@ void drawChart(QChart& chart, const Table& table) {
         if (look == nullptr) continue;
         std::vector<Point> points;
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            const std::vector<std::string>& row = table.rows[r];
+            const std::vector<Cell>& row = table.rows[r];
             if (const std::optional<double> span = numberIn(row[c])) {
                 points.push_back(
                     {positions[r], *span,
                      QStringLiteral("%1: %2\n%3: %4")
-                         .arg(legendOf(table.columns.front()), QString::fromStdString(row.front()),
-                              legendOf(column), QString::fromStdString(row[c]))});
+                         .arg(legendOf(table.columns.front()),
+                              QString::fromStdString(*textOf(row.front())), legendOf(column),
+                              QString::fromStdString(*textOf(row[c])))});
             }
         }
         std::ranges::sort(points, {}, &Point::radius);

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <array>
 
+#include "wording/span_table.h"
+
 namespace spantable {
 
 namespace {
@@ -71,13 +73,13 @@ QString suffixOfFilter(const QString& filter) {
     return {};
 }
 
-QByteArray csvOf(const Table& table) {
+QByteArray csvOf(const Table& table, const std::vector<std::vector<std::string>>& cells) {
     QByteArray csv(kByteOrderMark);
     appendRow(csv, table.columns, [](const Column& column) { return column.caption; });
-    for (const std::vector<std::string>& row : table.rows)
+    for (const std::vector<std::string>& row : cells)
         appendRow(csv, row, [](const std::string& cell) { return cell; });
     if (table.otherZigzagsInDesign)
-        appendRow(csv, std::array{kProfileZigzagsNote},
+        appendRow(csv, std::array{wording::kProfileZigzagsNote},
                   [](std::string_view note) { return std::string(note); });
     return csv;
 }

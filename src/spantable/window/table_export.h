@@ -29,8 +29,9 @@ QString suffixOfFilter(const QString& filter);
 // UTF-8 with a byte-order mark, the header row first, ";" between cells and
 // CRLF after each row: what a Russian spreadsheet opens as it is. Numbers keep
 // their decimal comma. A table whose design holds other zigzags than its
-// profile gives ends with a line saying so (kProfileZigzagsNote).
-QByteArray csvOf(const Table& table);
+// profile gives ends with a line saying so. `cells` are the table's rows as
+// the grid shows them.
+QByteArray csvOf(const Table& table, const std::vector<std::vector<std::string>>& cells);
 // The rows in the same way, the first of them the header.
 QByteArray csvOf(const std::vector<std::vector<std::string>>& rows);
 

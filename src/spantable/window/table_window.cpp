@@ -167,6 +167,8 @@ void TableWindow::calculate() {
     if (const auto* error = std::get_if<ListError>(&computed))
         return tell(QString::fromStdString(wording::listErrorText(*error)));
     table_ = std::move(std::get<Table>(computed));
+    // Worded through the same reader: a field's name may depend on what the forms hold.
+    cells_ = wording::rowTexts(table_, forms);
     computed_ = Computed{forms.snapshot(), radii_->text(), speeds_->text()};
     watch(computed_->forms);
     showTable();
@@ -212,7 +214,8 @@ void TableWindow::showNotes() {
     if (stale()) notes << kStaleNote;
     if (computed() && anyWarning(table_)) notes << kImplausibleNote;
     if (computed() && table_.otherZigzagsInDesign)
-        notes << QString::fromUtf8(kProfileZigzagsNote.data(), kProfileZigzagsNote.size());
+        notes << QString::fromUtf8(wording::kProfileZigzagsNote.data(),
+                                   wording::kProfileZigzagsNote.size());
     note_->setText(joinedLines(notes));
     note_->setVisible(!notes.isEmpty());
 }
@@ -233,7 +236,7 @@ void TableWindow::showTable() {
         const auto row = static_cast<std::size_t>(r);
         for (int c = 0; c < grid_->columnCount(); ++c) {
             auto* item = new QTableWidgetItem(
-                QString::fromStdString(table_.rows[row][static_cast<std::size_t>(c)]));
+                QString::fromStdString(cells_[row][static_cast<std::size_t>(c)]));
             item->setTextAlignment(Qt::AlignCenter);
             grid_->setItem(r, c, item);
         }
@@ -274,7 +277,7 @@ bool TableWindow::write(const QString& path) {
     QByteArray bytes;
     switch (*format) {
         case ExportFormat::Csv:
-            bytes = csvOf(table_);
+            bytes = csvOf(table_, cells_);
             break;
         case ExportFormat::Png:
             bytes = pngOf(*chart_);

@@ -45,6 +45,8 @@ public:
                 FileChooser chooser = {});
 
     const Table& table() const noexcept { return table_; }
+    // The table's cells as the grid shows them.
+    const std::vector<std::vector<std::string>>& cellTexts() const noexcept { return cells_; }
     // Whether "рассчитать" has computed a table.
     bool computed() const noexcept { return computed_.has_value(); }
     // Whether a value the table read differs now; false before anything is computed.
@@ -85,6 +87,7 @@ private:
     platform::Messages& messages_;
     FileChooser chooser_;
     Table table_;
+    std::vector<std::vector<std::string>> cells_;
     std::optional<Computed> computed_;
     formkit::ChangeWatch watched_;
     QLineEdit* radii_ = nullptr;
