@@ -30,6 +30,15 @@ std::string cellText(const spantable::Cell& cell, const fields::Reader& forms);
 std::vector<std::vector<std::string>> rowTexts(const spantable::Table& table,
                                                const fields::Reader& forms);
 
+// Said at the grid and the chart, and above the grid, when a value the table
+// read has changed since it was computed.
+inline constexpr std::string_view kStaleTableNote =
+    "Таблица не пересчитана после изменения данных: нажмите «рассчитать» снова";
+
+// Said above the grid when a radius or a speed lies outside its plausible range.
+inline constexpr std::string_view kImplausibleValuesNote =
+    "Некоторые значения вне правдоподобного диапазона: они отмечены в таблице";
+
 // Said beside a table whose design holds other zigzags than its profile gives.
 inline constexpr std::string_view kProfileZigzagsNote =
     "зигзаги и bk доп в таблице — по профилю пути; в окне данных введены другие";

@@ -41,10 +41,12 @@ namespace {
 constexpr const char* kInitialRadii =
     "прямая 3000 2500 2000 1500 1200 1000 800 700 600 500 400 300";
 
-const QString kStaleNote =
-    QStringLiteral("Таблица не пересчитана после изменения данных: нажмите «рассчитать» снова");
-const QString kImplausibleNote =
-    QStringLiteral("Некоторые значения вне правдоподобного диапазона: они отмечены в таблице");
+QString noteOf(std::string_view words) {
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
+const QString kStaleNote = noteOf(wording::kStaleTableNote);
+const QString kImplausibleNote = noteOf(wording::kImplausibleValuesNote);
+const QString kProfileZigzagsNote = noteOf(wording::kProfileZigzagsNote);
 
 // The size the window opens with, less where the screen is smaller; with its
 // frame it fits a 1024×768 screen.
@@ -213,9 +215,7 @@ void TableWindow::showNotes() {
     QStringList notes;
     if (stale()) notes << kStaleNote;
     if (computed() && anyWarning(table_)) notes << kImplausibleNote;
-    if (computed() && table_.otherZigzagsInDesign)
-        notes << QString::fromUtf8(wording::kProfileZigzagsNote.data(),
-                                   wording::kProfileZigzagsNote.size());
+    if (computed() && table_.otherZigzagsInDesign) notes << kProfileZigzagsNote;
     note_->setText(joinedLines(notes));
     note_->setVisible(!notes.isEmpty());
 }
