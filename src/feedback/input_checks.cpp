@@ -9,6 +9,7 @@
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
 #include "wording/calculations.h"
+#include "wording/field_marks.h"
 
 namespace feedback {
 
@@ -34,20 +35,6 @@ bool withinHigh(Currency value, const fields::Bound& high) {
 
 bool isWhole(Currency value) { return value.raw() % 10000 == 0; }
 
-// "от 100 до 10000 м", "больше 0 и не более 60 м/с", "целое число от 1 до 2".
-std::string rangeText(const fields::PlausibleRange& range, std::string_view unit) {
-    std::string text = range.wholeNumber ? "целое число " : "";
-    const std::string low(range.low.value);
-    const std::string high(range.high.value);
-    if (range.low.inclusive && range.high.inclusive)
-        text += "от " + low + " до " + high;
-    else
-        text += (range.low.inclusive ? "не менее " : "больше ") + low + " и " +
-                (range.high.inclusive ? "не более " : "меньше ") + high;
-    if (!unit.empty()) text += " " + std::string(unit);
-    return text;
-}
-
 std::optional<Currency> numberIn(const fields::Reader& forms, fields::ControlName control) {
     try {
         return fields::readCurrency(forms, control);
@@ -68,9 +55,7 @@ std::string deflectionWarning(Currency deflection, const fields::Reader& forms) 
     } catch (const numeric::Failure&) {
         return {};  // a zigzag at the very end of the range has no magnitude to compare
     }
-    return "Допустимое отклонение не больше зигзага: bk доп = " +
-           numeric::CurrencyToText(deflection) + ", a1 = " + numeric::CurrencyToText(*a1) +
-           ", a2 = " + numeric::CurrencyToText(*a2) + " м";
+    return wording::deflectionNotAboveZigzagText(deflection, *a1, *a2);
 }
 
 }  // namespace
@@ -108,7 +93,7 @@ std::string rangeWarning(fields::ControlName control, Currency value) {
     if (range == nullptr || (withinLow(value, range->low) && withinHigh(value, range->high) &&
                              (!range->wholeNumber || isWhole(value))))
         return {};
-    return "Вне правдоподобного диапазона: " + rangeText(*range, fields::findField(control)->unit);
+    return wording::implausibleText(*range, fields::findField(control)->unit);
 }
 
 }  // namespace feedback

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fields/plausible_ranges.h"
+#include "numeric/currency.h"
+
+// The words of the marks beside the forms' fields while the engineer types.
+namespace wording {
+
+// A number outside its plausible range: "Вне правдоподобного диапазона: от 100 до 10000 м",
+// "… больше 0 и не более 60 м/с", "… целое число от 1 до 2".
+std::string implausibleText(const fields::PlausibleRange& range, std::string_view unit);
+
+// An allowed deflection bk доп not above both zigzags a1 and a2, in metres.
+std::string deflectionNotAboveZigzagText(numeric::Currency deflection, numeric::Currency zigzag1,
+                                         numeric::Currency zigzag2);
+
+}  // namespace wording
