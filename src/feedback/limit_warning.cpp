@@ -5,6 +5,7 @@
 
 #include "numeric/conversions.h"
 #include "numeric/failure.h"
+#include "wording/field_marks.h"
 
 namespace feedback {
 
@@ -13,12 +14,11 @@ namespace {
 struct Limit {
     std::int64_t wires;
     std::int64_t metres;
-    std::string_view wording;
 };
 
 constexpr std::array<Limit, 2> kLimits{{
-    {1, 70, "при 1-ом к/пр"},
-    {2, 75, "при 2-х к/пр"},
+    {1, 70},
+    {2, 75},
 }};
 
 }  // namespace
@@ -33,8 +33,7 @@ std::string limitWarning(numeric::Currency recommended, std::string_view wires) 
     for (const Limit& limit : kLimits) {
         if (count != numeric::Currency::fromRaw(limit.wires * 10000)) continue;
         if (recommended <= numeric::Currency::fromRaw(limit.metres * 10000)) return {};
-        return "Пролет " + numeric::CurrencyToText(recommended) + "м больше нормы " +
-               std::to_string(limit.metres) + "м " + std::string(limit.wording);
+        return wording::spanAboveLimitText(recommended, limit.metres, limit.wires);
     }
     return {};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feedback/tension_marks.h"
 
+#include "wording/field_marks.h"
+
 namespace feedback {
 
 namespace form1 = fields::form1;
@@ -23,16 +25,13 @@ std::string tensionWarning(fields::ControlName control, const std::optional<Mess
     const std::string text = forms.text(control);
     const std::string typeName =
         forms.text(pick->semiCompensated ? form1::kSemiCompensated : form1::kCompensated);
-    std::string choice;
-    if (control == form1::kMessengerTension && typeChanged && text == pick->tension)
-        choice = "подвеска «" + typeName + "»";
-    else if (control == form1::kTensionInWind && (typeChanged || rowChanged) &&
-             text == pick->tensionInWind)
-        choice = "подвеска «" + typeName + "»" +
-                 (pick->temperatureRow.empty() ? "" : ", tmin «" + pick->temperatureRow + "»");
-    if (choice.empty()) return {};
-    return "Тяжение из каталога для прежнего выбора (" + choice +
-           "); выберите несущий трос снова, и оно заполнится для нынешнего";
+    const bool tensionLeft =
+        control == form1::kMessengerTension && typeChanged && text == pick->tension;
+    const bool windTensionLeft = control == form1::kTensionInWind && (typeChanged || rowChanged) &&
+                                 text == pick->tensionInWind;
+    if (!tensionLeft && !windTensionLeft) return {};
+    return wording::earlierPickTensionText(typeName,
+                                           windTensionLeft ? pick->temperatureRow : std::string());
 }
 
 }  // namespace feedback

@@ -1,9 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wording/field_marks.h"
 
+#include <array>
+
 #include "numeric/conversions.h"
 
 namespace wording {
+
+namespace {
+
+struct WiresWords {
+    std::int64_t wires;
+    std::string_view words;
+};
+
+constexpr std::array kWiresWords{
+    WiresWords{1, "при 1-ом к/пр"},
+    WiresWords{2, "при 2-х к/пр"},
+};
+
+}  // namespace
 
 std::string implausibleText(const fields::PlausibleRange& range, std::string_view unit) {
     std::string text = range.wholeNumber ? "целое число " : "";
@@ -23,6 +39,23 @@ std::string deflectionNotAboveZigzagText(numeric::Currency deflection, numeric::
     return "Допустимое отклонение не больше зигзага: bk доп = " +
            numeric::CurrencyToText(deflection) + ", a1 = " + numeric::CurrencyToText(zigzag1) +
            ", a2 = " + numeric::CurrencyToText(zigzag2) + " м";
+}
+
+std::string earlierPickTensionText(std::string_view suspension, std::string_view tminRow) {
+    std::string choice = "подвеска «" + std::string(suspension) + "»";
+    if (!tminRow.empty()) choice += ", tmin «" + std::string(tminRow) + "»";
+    return "Тяжение из каталога для прежнего выбора (" + choice +
+           "); выберите несущий трос снова, и оно заполнится для нынешнего";
+}
+
+std::string spanAboveLimitText(numeric::Currency recommended, std::int64_t limitMetres,
+                               std::int64_t contactWires) {
+    std::string text = "Пролет " + numeric::CurrencyToText(recommended) + "м больше нормы " +
+                       std::to_string(limitMetres) + "м";
+    for (const WiresWords& words : kWiresWords) {
+        if (words.wires == contactWires) text += " " + std::string(words.words);
+    }
+    return text;
 }
 
 }  // namespace wording

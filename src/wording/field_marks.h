@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,14 @@ std::string implausibleText(const fields::PlausibleRange& range, std::string_vie
 // An allowed deflection bk доп not above both zigzags a1 and a2, in metres.
 std::string deflectionNotAboveZigzagText(numeric::Currency deflection, numeric::Currency zigzag1,
                                          numeric::Currency zigzag2);
+
+// A catalogue tension left from the messenger picked under another suspension
+// type (and, for Тв, another tmin row; empty when the row is not named).
+std::string earlierPickTensionText(std::string_view suspension, std::string_view tminRow);
+
+// A recommended span above the normative limit for one or two contact wires:
+// "Пролет 80м больше нормы 70м при 1-ом к/пр".
+std::string spanAboveLimitText(numeric::Currency recommended, std::int64_t limitMetres,
+                               std::int64_t contactWires);
 
 }  // namespace wording
