@@ -17,6 +17,7 @@
 #include "formkit/layout.h"
 #include "numeric/failure.h"
 #include "span/chain.h"
+#include "wording/field_marks.h"
 
 namespace feedback {
 
@@ -31,9 +32,8 @@ constexpr fields::ControlName kWatchedOptions[] = {
     form1::kReducedWind, form1::kCompensated, form1::kSemiCompensated,
 };
 
-const QString kStaleText =
-    QStringLiteral("Результат не пересчитан после изменения данных: нажмите «%1» снова");
-const QString kTypedText = QStringLiteral("Значение введено вместо результата расчета");
+const QString kTypedText = QString::fromUtf8(
+    wording::kTypedResultText.data(), static_cast<qsizetype>(wording::kTypedResultText.size()));
 
 QString joined(const QString& first, const QString& second) {
     if (first.isEmpty()) return second;
@@ -94,7 +94,8 @@ QString FieldFeedback::staleText(fields::ControlName result) const {
     const std::optional<span::Step> step = freshness_.stepOf(result);
     const auto* button =
         step ? qobject_cast<QAbstractButton*>(forms_.control(span::buttonOf(*step))) : nullptr;
-    return kStaleText.arg(button ? button->text().trimmed() : QString());
+    const QString pressed = button ? button->text().trimmed() : QString();
+    return QString::fromStdString(wording::staleResultText(pressed.toStdString()));
 }
 
 bool FieldFeedback::anyStale() const { return freshness_.anyStale(forms_); }

@@ -58,4 +58,9 @@ std::string spanAboveLimitText(numeric::Currency recommended, std::int64_t limit
     return text;
 }
 
+std::string staleResultText(std::string_view button) {
+    return "Результат не пересчитан после изменения данных: нажмите «" + std::string(button) +
+           "» снова";
+}
+
 }  // namespace wording

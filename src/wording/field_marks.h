@@ -28,4 +28,10 @@ std::string earlierPickTensionText(std::string_view suspension, std::string_view
 std::string spanAboveLimitText(numeric::Currency recommended, std::int64_t limitMetres,
                                std::int64_t contactWires);
 
+// A result computed before its data changed, and the button that computes it again.
+std::string staleResultText(std::string_view button);
+
+// A result field that holds what was typed into it rather than what was computed.
+inline constexpr std::string_view kTypedResultText = "Значение введено вместо результата расчета";
+
 }  // namespace wording
