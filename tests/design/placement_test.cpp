@@ -55,6 +55,8 @@ TEST_P(PlaceSideBySide, KeepsBothInsideTheAvailableArea) {
 constexpr Frame kWide{0, 0, 1920, 1080};
 constexpr Frame kSquare{0, 0, 1280, 1024};
 
+// The cases stay one to a row, their expectations after the forms they place.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlaceSideBySide,
     testing::Values(
@@ -99,5 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"smallerThanAForm", {0, 0, 640, 480}, {21, 0, kDesignWidth, kDesignHeight},
                       kCalculationHeight, 0, 0, 38, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
