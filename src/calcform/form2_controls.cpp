@@ -17,10 +17,11 @@ QPixmap pictureOf(const QString& image) {
 }  // namespace
 
 void CalculationForm::createControls() {
-    QWidget* first = formkit::buildControls(*this, kForm2Controls, [](const ControlSpec& row, QWidget& control) {
-        if (row.kind == ControlKind::Image)
-            static_cast<QLabel&>(control).setPixmap(pictureOf(control.objectName()));
-    });
+    QWidget* first =
+        formkit::buildControls(*this, kForm2Controls, [](const ControlSpec& row, QWidget& control) {
+            if (row.kind == ControlKind::Image)
+                static_cast<QLabel&>(control).setPixmap(pictureOf(control.objectName()));
+        });
     first->setFocus();  // "назад", tab index 0
 }
 

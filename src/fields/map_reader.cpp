@@ -53,9 +53,7 @@ void SelectedOptions::insert(std::string_view name) {
     if (!contains(name)) names_.emplace_back(name);
 }
 
-void SelectedOptions::erase(std::string_view name) {
-    std::erase(names_, name);
-}
+void SelectedOptions::erase(std::string_view name) { std::erase(names_, name); }
 
 std::string MapReader::text(std::string_view control) const {
     const std::string* text = texts.find(control);

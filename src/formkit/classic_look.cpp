@@ -21,8 +21,7 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         painter->save();
         painter->setPen(QApplication::palette().color(
-            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
-            QPalette::ButtonText));
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText));
         painter->drawText(rect, Qt::AlignCenter, QStringLiteral("»"));
         painter->restore();
     }

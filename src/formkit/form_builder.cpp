@@ -32,7 +32,7 @@ void paintRed(QWidget& control) {
 }  // namespace
 
 QWidget* buildControls(QWidget& window, std::span<const ControlSpec> table,
-                   const FinishControl& finish) {
+                       const FinishControl& finish) {
     window.setFont(classicFont());
     QHash<QString, QWidget*> controls;
     std::vector<TabStop> tabStops;

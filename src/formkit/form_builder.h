@@ -43,6 +43,6 @@ using FinishControl = std::function<void(const ControlSpec&, QWidget&)>;
 // then chains the tab order of those with a tab index. Returns the first control of
 // that chain (nullptr when none has a tab index).
 QWidget* buildControls(QWidget& window, std::span<const ControlSpec> table,
-                   const FinishControl& finish = {});
+                       const FinishControl& finish = {});
 
 }  // namespace formkit

@@ -14,8 +14,7 @@ namespace {
 // QCoreApplication::exit, which sends no close events.
 class CloseRefuser : public QObject {
     Q_OBJECT  // findChild<CloseRefuser*> below needs its own meta-object
-public:
-    using QObject::QObject;
+        public : using QObject::QObject;
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Close) return false;

@@ -47,9 +47,7 @@ void CalculationFormTest::init() {
     tarvik = std::make_unique<TarvikFixture>();
 }
 
-void CalculationFormTest::cleanup() {
-    endTarvik(tarvik);
-}
+void CalculationFormTest::cleanup() { endTarvik(tarvik); }
 
 void CalculationFormTest::loadSetsTheInitialState_data() {
     QTest::addColumn<QString>("wireCount");

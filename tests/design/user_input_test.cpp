@@ -9,9 +9,9 @@
 
 #include "calcform/calculation_form.h"
 #include "design/form1.h"
-#include "tarvik/program.h"
 #include "formkit/controls.h"
 #include "support/tarvik_fixture.h"
+#include "tarvik/program.h"
 
 // Tarvik's two forms driven by keys and mouse clicks as a user drives them.
 class UserInputTest : public QObject {
@@ -60,9 +60,7 @@ void UserInputTest::init() {
     activate(tarvik->program->designForm());
 }
 
-void UserInputTest::cleanup() {
-    endTarvik(tarvik);
-}
+void UserInputTest::cleanup() { endTarvik(tarvik); }
 
 void UserInputTest::openCalculationForm() {
     clickRow("Form1.List1", 2);  // МФ-100
@@ -118,8 +116,8 @@ void UserInputTest::dragListKeysPassDescriptionRows() {
 // empty row and wrote "0" into Тв.
 void UserInputTest::ctrlClickOnThePickedMessengerKeepsItsTensions() {
     tarvik->control<QAbstractButton>("Form1.Option12")->click();  // "пол"
-    clickRow("Form1.List5", 1);                           // "-30": 75 %
-    clickRow("Form1.List1", 7);                           // М-120
+    clickRow("Form1.List5", 1);                                   // "-30": 75 %
+    clickRow("Form1.List1", 7);                                   // М-120
     QCOMPARE(tarvik->text("Form1.Text6"), "1600");
     QCOMPARE(tarvik->text("Form1.Text14"), "1500");
     clickRow("Form1.List1", 7, Qt::LeftButton, Qt::ControlModifier);

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The reference report of a typical design: its 85 records less the skipped ones, with a
 // gap after each record that ends in CR LF.
 TEST(ReportLines, ReferenceReportKeepsItsRecordsInOrder) {
-    const Lines lines = pdfreport::reportLines(reference_reports::bytes("straight-compensated.txt"));
+    const Lines lines =
+        pdfreport::reportLines(reference_reports::bytes("straight-compensated.txt"));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Данные для расчета Tarvik");
     EXPECT_EQ(lines[1], "");

@@ -93,7 +93,8 @@ namespace {
 // runs, misses it by one unit in the last place; that is Wine's power, not ours.
 TEST(TypedChainTest, TheThousandthIsThePowerBitForBit) {
 #ifdef _WIN32
-    if (numeric::Power(10, -3) != 1e-3) GTEST_SKIP() << "this C runtime's pow(10, -3) is not the nearest double";
+    if (numeric::Power(10, -3) != 1e-3)
+        GTEST_SKIP() << "this C runtime's pow(10, -3) is not the nearest double";
 #endif
     EXPECT_EQ(std::bit_cast<std::uint64_t>(numeric::Power(10, -3)),
               std::bit_cast<std::uint64_t>(span::kThousandth));

@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "support/tarvik_fixture.h"
 #include "calcform/calculation_form.h"
 #include "spantable/window/open_table.h"
 #include "spantable/window/table_window.h"
+#include "support/tarvik_fixture.h"
 #include "typing.h"
 
 namespace {
@@ -46,9 +46,7 @@ private:
 
 void OpenFromDesignFormTest::init() { tarvik = std::make_unique<TarvikFixture>(); }
 
-void OpenFromDesignFormTest::cleanup() {
-    endTarvik(tarvik);
-}
+void OpenFromDesignFormTest::cleanup() { endTarvik(tarvik); }
 
 void OpenFromDesignFormTest::checksAsCalculateThenOpensTheTable_data() {
     QTest::addColumn<Before>("before");

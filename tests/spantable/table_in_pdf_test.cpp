@@ -6,11 +6,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "support/tarvik_fixture.h"
 #include "../pdfreport/poppler.h"
 #include "calcform/calculation_menu.h"
 #include "pdfreport/pdf_file.h"
 #include "pdfreport/report_document.h"
+#include "support/tarvik_fixture.h"
 #include "typing.h"
 
 class TableInPdfTest : public QObject {
@@ -29,9 +29,7 @@ private:
 
 void TableInPdfTest::init() { tarvik = std::make_unique<TarvikFixture>(); }
 
-void TableInPdfTest::cleanup() {
-    endTarvik(tarvik);
-}
+void TableInPdfTest::cleanup() { endTarvik(tarvik); }
 
 void TableInPdfTest::theTableFollowsTheReportWhileCurrent_data() {
     QTest::addColumn<bool>("computed");
