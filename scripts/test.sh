@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, then builds and runs every test twice: in a
+# Installs what is missing, checks that every C++ file is formatted as
+# .clang-format says, then builds and runs every test twice: in a
 # normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 # then replays the fuzz corpora and fuzzes a fixed number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh test
+bash scripts/check-format.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
