@@ -9,6 +9,7 @@
 #include "spantable/window/table_export.h"
 #include "spantable/window/table_window.h"
 #include "tarvik/program.h"
+#include "wording/span_table.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ public:
         auto* table = qobject_cast<spantable::TableWindow*>(
             batch::usableControl(program_.forms(), QStringLiteral("Table.Export")).window());
         if (!table) throw batch::Refusal(QStringLiteral("Table.Export is unknown"));
-        if (!table->computed()) throw batch::Refusal(QString::fromUtf8(spantable::kNotComputed));
+        if (!table->computed()) throw batch::Refusal(QString::fromUtf8(wording::kTableNotComputed));
         refuseUnknownFormat(file, path);
         table->exportTo(path);
     }

@@ -35,6 +35,10 @@ std::vector<std::vector<std::string>> rowTexts(const spantable::Table& table,
 inline constexpr std::string_view kStaleTableNote =
     "Таблица не пересчитана после изменения данных: нажмите «рассчитать» снова";
 
+// Said for an export before anything was computed (a message in the window, an
+// error line in a script).
+inline constexpr std::string_view kTableNotComputed = "Таблица не рассчитана";
+
 // Said above the grid when a radius or a speed lies outside its plausible range.
 inline constexpr std::string_view kImplausibleValuesNote =
     "Некоторые значения вне правдоподобного диапазона: они отмечены в таблице";

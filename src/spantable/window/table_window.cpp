@@ -260,7 +260,7 @@ bool TableWindow::exportTo(const QString& path) { return mayExport() && write(pa
 
 bool TableWindow::mayExport() {
     if (!computed()) {
-        tell(QString::fromUtf8(kNotComputed));
+        tell(QString::fromUtf8(wording::kTableNotComputed));
         return false;
     }
     return !stale() || wording::ask(messages_, wording::kExportStaleTable,

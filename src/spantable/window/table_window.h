@@ -23,10 +23,6 @@ class Forms;
 
 namespace spantable {
 
-// Said for an export before anything was computed (a message in the window, an
-// error line in a script).
-inline constexpr char kNotComputed[] = "Таблица не рассчитана";
-
 // The span table window, "Table": the lists of radii and wind speeds, the
 // table and its chart, and the export. "рассчитать" sweeps the design as both
 // forms hold it at that moment; nothing else reads the forms. Once a value the
@@ -58,7 +54,7 @@ public:
     void showFreshness();
 
     // What the export does once a file is chosen: CSV, PNG or SVG by the
-    // extension. Before anything is computed it says kNotComputed, and of a
+    // extension. Before anything is computed it says wording::kTableNotComputed, and of a
     // stale table it first asks. A failure is shown as a message; false then,
     // and when the engineer declines.
     bool exportTo(const QString& path);
