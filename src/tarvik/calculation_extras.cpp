@@ -19,6 +19,11 @@ void addCurrentExtras(pdfreport::ReportDocument& document, QWidget& calculationF
     addCurrentLayout(document, calculationForm);
 }
 
+void showExtrasFreshness(QWidget& calculationForm) {
+    spantable::showTableFreshness(calculationForm);
+    layout::showLayoutStaleness(calculationForm);
+}
+
 }  // namespace
 
 CalculationExtras addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
@@ -29,7 +34,7 @@ CalculationExtras addCalculationExtras(QAction& tableItem, QMenu& reportMenu,
     if (QAction* layoutItem = calcform::layoutMenuItem(calculationForm))
         layout::openLayoutOn(*layoutItem, calculationForm, forms, services);
     pdfreport::addReportActions(reportMenu, calculationForm, services, std::move(document));
-    return {&addCurrentExtras, &spantable::showTableFreshness};
+    return {&addCurrentExtras, &showExtrasFreshness};
 }
 
 }  // namespace tarvik

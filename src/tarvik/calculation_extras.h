@@ -28,7 +28,7 @@ using AddExtrasToReport = void (*)(pdfreport::ReportDocument& document, QWidget&
 struct CalculationExtras {
     AddExtrasToReport addExtrasToReport = nullptr;
     // After values were put in without their change events (a case opened,
-    // "Новый"): the span table's stale look follows them (showTableFreshness).
+    // "Новый"): the stale looks of the span table and the layout follow them.
     void (*valuesRestored)(QWidget& calculationForm) = nullptr;
 };
 

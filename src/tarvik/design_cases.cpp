@@ -299,11 +299,10 @@ void DesignCases::restore(const std::vector<cases::Entry>& given) {
     afterRestoring();
 }
 
-// The marks and the layout's stale mark follow values restored without their
-// change events. The layout window is of the extras, so it is called by name.
+// The marks and the extras' stale looks follow values restored without their
+// change events.
 void DesignCases::afterRestoring() {
     if (restored_) restored_();
-    if (layoutWindow_) QMetaObject::invokeMethod(layoutWindow_, "showStaleness");
 }
 
 void DesignCases::restoreLayoutWindow() {

@@ -63,7 +63,6 @@ public:
     // stale. A failure is shown as a message; false then.
     bool exportTo(const QString& path);
 
-public slots:
     // Shows whether the layout is stale. The window follows the changes of
     // the values it read by their events; whoever restores values without
     // them (opening a case) calls this after.

@@ -14,6 +14,10 @@ void openLayoutOn(QAction& item, QWidget& owner, formkit::Forms& forms,
     });
 }
 
+void showLayoutStaleness(QWidget& owner) {
+    if (LayoutWindow* window = layoutWindowOf(owner)) window->showStaleness();
+}
+
 LayoutWindow* layoutWindowOf(QWidget& owner) { return formkit::ownedWindowOf<LayoutWindow>(owner); }
 
 }  // namespace layout

@@ -21,6 +21,10 @@ class LayoutWindow;
 void openLayoutOn(QAction& item, QWidget& owner, formkit::Forms& forms,
                   platform::Services& services);
 
+// After values were put in without their change events: the stale look of
+// the layout window of `owner`, if it has one, follows them.
+void showLayoutStaleness(QWidget& owner);
+
 // The layout window of `owner`, nullptr until its menu item was first triggered.
 LayoutWindow* layoutWindowOf(QWidget& owner);
 
