@@ -8,8 +8,8 @@
 
 namespace spantable {
 
-// The normative limit of a span by the design's number of contact wires: 70 m
-// with one, 75 m with two; none for any other text of "к-во проводов".
+// The normative limit of a span by the design's number of contact wires
+// (span::spanLimitFor); none for any other text of "к-во проводов".
 std::optional<numeric::Currency> spanLimit(const fields::Reader& forms);
 
 }  // namespace spantable
